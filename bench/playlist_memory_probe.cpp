@@ -3,10 +3,16 @@
 // Cyrillic paths as long as Linux allows (4,095 bytes), as WPL, which writes each Cyrillic letter
 // as a 7-byte character reference. One step per process, so that the peak is the step's own.
 //
+// Also the memory of opening a large M3U or PLS of a music library (256 MB of titled entries of
+// about 100 bytes, far more than the playlist takes): "large" writes that file, "open-large" opens
+// it as "Открыть" does, the playlist filled to its limit.
+//
 // Usage: playlist_memory_probe save|open|read FILE.wpl
+//        playlist_memory_probe large|open-large FILE.m3u|FILE.pls
 // "read" is the reading part of an open alone (ReadPlaylistFile), for context. Prints one JSON
-// object: the step, the file's size, the memory the process held just before the
-// step and its peak during it (ru_maxrss), in bytes. Exits 1 when the step did not succeed.
+// object: the step (open-large with the file's type: "open-large-m3u"), the file's size, the memory
+// the process held just before the step and its peak during it (ru_maxrss), in bytes. Exits 1 when
+// the step did not succeed.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -18,9 +24,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
+#include <optional>
 
 #include "output/playlist_file.h"
 #include "playlist/playlist_limits.h"
+#include "playlist/playlist_type.h"
 #include "playlist/readers/playlist_readers.h"
 #include "tests/support/private_user_folders.h"
 #include "ui/controls/playlist_box.h"
@@ -58,6 +66,41 @@ qint64 PeakResidentBytes() {
     return qint64{usage.ru_maxrss} * 1024;  // kilobytes on Linux
 }
 
+constexpr qint64 kLargeFileBytes = qint64{256} * 1024 * 1024;
+constexpr qsizetype kWrittenPieceBytes = qsizetype{1024} * 1024;
+
+// One entry of a library as the line-based types write it: its title and length, then its path.
+QByteArray LibraryEntry(PlaylistType type, int index) {
+    const QByteArray title =
+        QStringLiteral("Artist %1 - Song %2").arg(index / 12).arg(index % 12).toUtf8();
+    const QByteArray path = QStringLiteral("/home/user/Music/Artist %1/Album/%2 Song.mp3")
+                                .arg(index / 12)
+                                .arg(index % 12)
+                                .toUtf8();
+    const QByteArray number = QByteArray::number(index + 1);
+    const QByteArray seconds = QByteArray::number(120 + index % 300);
+    if (type == PlaylistType::PLS)
+        return "File" + number + '=' + path + "\r\nTitle" + number + '=' + title + "\r\nLength" +
+               number + '=' + seconds + "\r\n";
+    return "#EXTINF:" + seconds + ',' + title + "\r\n" + path + "\r\n";
+}
+
+// Written a piece at a time, so that writing it holds little.
+bool WriteLargeFile(const QString& path, PlaylistType type) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    file.write(type == PlaylistType::PLS ? "[playlist]\r\n" : "#EXTM3U\r\n");
+    QByteArray piece;
+    for (int index = 0; file.size() + piece.size() < kLargeFileBytes; ++index) {
+        piece += LibraryEntry(type, index);
+        if (piece.size() >= kWrittenPieceBytes) {
+            if (file.write(piece) != piece.size()) return false;
+            piece.clear();
+        }
+    }
+    return file.write(piece) == piece.size() && file.flush();
+}
+
 bool Save(frmMain& window, const QString& path) {
     window.ComposePlaylistText(PlaylistType::WPL, PlaylistTarget::SaveFile);
     return window.WriteOutputBuffer(path).status == PlaylistFileResult::Status::Written;
@@ -70,26 +113,35 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     const QStringList steps = {QStringLiteral("save"), QStringLiteral("open"),
-                               QStringLiteral("read")};
-    if (arguments.size() != 3 || !steps.contains(arguments[1])) {
-        std::fputs("usage: playlist_memory_probe save|open|read FILE.wpl\n", stderr);
+                               QStringLiteral("read"), QStringLiteral("large"),
+                               QStringLiteral("open-large")};
+    const std::optional<PlaylistType> type =
+        arguments.size() == 3 ? PlaylistTypeOfFile(arguments[2]) : std::nullopt;
+    if (!type || !steps.contains(arguments[1])) {
+        std::fputs(
+            "usage: playlist_memory_probe save|open|read FILE.wpl\n"
+            "       playlist_memory_probe large|open-large FILE.m3u|FILE.pls\n",
+            stderr);
         return 2;
     }
-    const QString& step = arguments[1];
+    QString step = arguments[1];
     const bool isSave = step == u"save";
     const QString path = QFileInfo(arguments[2]).absoluteFilePath();
+    if (step == u"large") return WriteLargeFile(path, *type) ? 0 : 1;
+    if (step == u"open-large") step += u'-' + PlaylistExtension(*type);
 
     // Empty settings and working folder, as the benchmarks have, so the window starts the same.
     QTemporaryDir root;
     UsePrivateUserFolders(root.path());
     QDir::setCurrent(root.path());
-    // A message box (an open that fails) would wait for a user: it is answered at once, and the
-    // step counts as failed. The open's progress window is left to end by itself.
-    bool messageShown = false;
+    // A message box would wait for a user: it is answered at once. One that says the open failed
+    // fails the step; the large files' message that the playlist is full is expected. The open's
+    // progress window is left to end by itself.
+    bool failureShown = false;
     QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&messageShown] {
+    QObject::connect(&answer, &QTimer::timeout, [&failureShown] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            messageShown = true;
+            failureShown = failureShown || box->text() != kPlaylistFullMessage;
             box->close();
         }
     });
@@ -106,9 +158,9 @@ int main(int argc, char** argv) {
     bool done = false;
     if (isSave) {
         done = Save(window, path);
-    } else if (step == u"open") {
+    } else if (step.startsWith(u"open")) {
         window.OpenPlaylistFile(path);
-        done = !messageShown && window.lstPL->listCount() == kMaxPlaylistEntries;
+        done = !failureShown && window.lstPL->listCount() == kMaxPlaylistEntries;
     } else {
         const ReadResult read = ReadPlaylistFile(path);
         done = read.contents && read.contents->entries.size() == kMaxPlaylistEntries;
