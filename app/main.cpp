@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QTranslator>
 #include <cstdio>
 
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     EndRequests endRequests;
     SingleInstance instance;
+    bool listen = false;
     switch (instance.handToRunningCopy(request.paths)) {
         case SingleInstance::HandOver::Handed:
             // Files opened with a copy running go to that copy; a start without files opens a
@@ -53,7 +55,7 @@ int main(int argc, char** argv) {
             if (!request.paths.isEmpty()) return 0;
             break;
         case SingleInstance::HandOver::NoCopyRuns:
-            instance.listen();
+            listen = true;
             break;
         case SingleInstance::HandOver::ForeignSocket:
             // The files open here rather than nowhere; the user learns why later starts don't come
@@ -84,6 +86,8 @@ int main(int argc, char** argv) {
     QObject::connect(&instance, &SingleInstance::pathsReceived, &handedPaths,
                      &HandedPathsQueue::receive);
     window.show();
+    // Later starts are taken once the window is up: the first frame doesn't wait for the socket.
+    if (listen) QTimer::singleShot(0, &instance, [&instance] { instance.listen(); });
     window.openArguments(request.paths);
     // Ended by the system (a session that ends), the program ends as closing its window ends it:
     // the settings are stored and the playlist kept.

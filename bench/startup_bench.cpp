@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Start-up as the user sees it: a whole process, from its start to its window mapped on the X
-// display, for the program and for a bare Qt window of the same size. Needs an X display
+// display, for the program and for a plain Qt window with text of the same size. Needs an X display
 // (tools/bench.sh runs this under xvfb-run); each start gets empty settings and a private runtime
 // folder, so no running copy takes the arguments over.
 #include <benchmark/benchmark.h>
-#include <sys/wait.h>
 #include <xcb/xcb.h>
 
 #include <QCoreApplication>
@@ -13,7 +12,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <csignal>
 
 namespace {
 
@@ -50,61 +48,123 @@ private:
     xcb_connection_t* connection_;
 };
 
-// Starts `program` with `arguments` in a fresh folder (or the working folder given) until its
-// window is mapped, then ends it.
-void StartToWindow(benchmark::State& state, const QString& program, const QStringList& arguments,
-                   const QString& workingFolder = QString()) {
+// What one start is given: its command line, the folder it starts in and its settings file.
+struct Start {
+    QString program{};
+    QStringList arguments{};
+    QString workingFolder{};  // a fresh empty folder when empty
+    QByteArray settings{};    // the program's settings file; none when empty
+};
+
+// Starts the program in a private home (empty settings unless given, a private runtime folder, so
+// no running copy takes the arguments over) until its window is mapped, then ends it. The seconds
+// to the map, or a negative value when the window never showed.
+double SecondsToWindow(MapWatcher& watcher, const Start& start) {
+    QTemporaryDir home;
+    QDir(home.path()).mkpath(QStringLiteral("runtime"));
+    QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (!start.settings.isEmpty()) {
+        QDir(home.path()).mkpath(QStringLiteral("config/Lyrantel"));
+        QFile settings(home.filePath(QStringLiteral("config/Lyrantel/Lyrantel.conf")));
+        if (!settings.open(QIODevice::WriteOnly) || settings.write(start.settings) < 0) return -1;
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    // The user's own folders may be named by these; the program must see none of them.
+    for (const char* folder : {"CONFIG", "DATA", "CACHE", "STATE"}) {
+        environment.insert(QStringLiteral("XDG_%1_HOME").arg(QLatin1String(folder)),
+                           home.filePath(QString::fromLatin1(folder).toLower()));
+    }
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(start.workingFolder.isEmpty() ? home.path() : start.workingFolder);
+    watcher.drain();
+
+    QElapsedTimer timer;
+    timer.start();
+    process.start(start.program, start.arguments);
+    const bool mapped = process.waitForStarted() && watcher.waitForMap();
+    const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+
+    process.kill();
+    process.waitForFinished();
+    return mapped ? seconds : -1;
+}
+
+MapWatcher& Watcher() {
     // One connection for every run: it sees every map from its start on.
     static MapWatcher watcher;
-    if (!watcher.connected()) {
-        state.SkipWithError("no X display: run under xvfb-run");
-        return;
-    }
+    return watcher;
+}
+
+// The program's starts, timed as the figure, each right after a start of the floor window with the
+// same folders: "x_floor" is the program's time over the floor's, so that a busy machine slows
+// both alike.
+void StartupOverFloor(benchmark::State& state, Start start) {
+    if (!Watcher().connected()) return state.SkipWithError("no X display: run under xvfb-run");
+    Start floor = start;
+    floor.program = QStringLiteral(FLOOR_WINDOW_EXECUTABLE);
+    floor.arguments.clear();
+    start.program = QStringLiteral(LYRANTEL_EXECUTABLE);
+    double floorSeconds = 0;
+    double programSeconds = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        QTemporaryDir home;
-        QDir(home.path()).mkpath(QStringLiteral("runtime"));
-        QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), home.path());
-        // The user's own folders may be named by these; the program must see none of them.
-        for (const char* folder : {"CONFIG", "DATA", "CACHE", "STATE"}) {
-            environment.insert(QStringLiteral("XDG_%1_HOME").arg(QLatin1String(folder)),
-                               home.filePath(QString::fromLatin1(folder).toLower()));
-        }
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"),
-                           home.filePath(QStringLiteral("runtime")));
-        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        QProcess process;
-        process.setProcessEnvironment(environment);
-        process.setWorkingDirectory(workingFolder.isEmpty() ? home.path() : workingFolder);
-        watcher.drain();
-        state.ResumeTiming();
-
-        process.start(program, arguments);
-        const bool mapped = process.waitForStarted() && watcher.waitForMap();
-
-        state.PauseTiming();
-        process.kill();
-        process.waitForFinished();
-        if (!mapped) state.SkipWithError("the window never showed");
-        state.ResumeTiming();
+        const double floorStart = SecondsToWindow(Watcher(), floor);
+        const double programStart = SecondsToWindow(Watcher(), start);
+        if (floorStart < 0 || programStart < 0) return state.SkipWithError("a window never showed");
+        floorSeconds += floorStart;
+        programSeconds += programStart;
+        state.SetIterationTime(programStart);
     }
+    state.counters["x_floor"] = programSeconds / floorSeconds;
+    state.counters["floor_ms"] = benchmark::Counter(floorSeconds * 1e3 / state.iterations());
 }
 
-void BM_StartToWindowBareQtWindow(benchmark::State& state) {
-    StartToWindow(state, QStringLiteral(BARE_WINDOW_EXECUTABLE), {});
+// A folder of `count` empty media files, made once per run.
+QString FolderOfFiles(QTemporaryDir& folder, int count) {
+    for (int i = 0; i < count; ++i) {
+        QFile file(folder.filePath(QStringLiteral("Track %1 - some artist name.mp3").arg(i)));
+        if (!file.open(QIODevice::WriteOnly)) return {};
+    }
+    return folder.path();
 }
-BENCHMARK(BM_StartToWindowBareQtWindow)->Unit(benchmark::kMillisecond);
 
-void BM_StartToWindowLyrantel(benchmark::State& state) {
-    StartToWindow(state, QStringLiteral(LYRANTEL_EXECUTABLE), {});
+QByteArray SettingsShowing(const QString& folder) {
+    return QStringLiteral("[Settings]\nPath_10=%1\nDrive_10=/\n").arg(folder).toUtf8();
 }
-BENCHMARK(BM_StartToWindowLyrantel)->Unit(benchmark::kMillisecond);
+
+// Nothing stored, started in an empty folder: the root folder is shown.
+void BM_StartupOverFloorInEmptyFolder(benchmark::State& state) {
+    StartupOverFloor(state, {});
+}
+BENCHMARK(BM_StartupOverFloorInEmptyFolder)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The last folder browsed, restored, holds 20,000 media files.
+void BM_StartupOverFloorRestoredTo20000Files(benchmark::State& state) {
+    static QTemporaryDir folder;
+    static const QString files = FolderOfFiles(folder, 20000);
+    if (files.isEmpty()) return state.SkipWithError("cannot make the files");
+    StartupOverFloor(state, {.settings = SettingsShowing(files)});
+}
+BENCHMARK(BM_StartupOverFloorRestoredTo20000Files)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Started from a folder of 200,000 files with an empty folder restored: the working folder is not
+// the one shown, so it must cost nothing.
+void BM_StartupOverFloorFromHugeWorkingFolder(benchmark::State& state) {
+    static QTemporaryDir folder;
+    static const QString files = FolderOfFiles(folder, 200000);
+    static const QTemporaryDir empty;
+    if (files.isEmpty()) return state.SkipWithError("cannot make the files");
+    StartupOverFloor(state, {.workingFolder = files, .settings = SettingsShowing(empty.path())});
+}
+BENCHMARK(BM_StartupOverFloorFromHugeWorkingFolder)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The largest playlist the program takes, handed over on the command line.
 void BM_StartToWindowWithFullPlaylist(benchmark::State& state) {
+    if (!Watcher().connected()) return state.SkipWithError("no X display: run under xvfb-run");
     QTemporaryDir folder;
     const QString playlist = folder.filePath(QStringLiteral("full.m3u"));
     QFile file(playlist);
@@ -112,21 +172,14 @@ void BM_StartToWindowWithFullPlaylist(benchmark::State& state) {
     for (int i = 0; i < 32767; ++i)
         file.write(QStringLiteral("/music/track%1.mp3\n").arg(i).toUtf8());
     file.close();
-    StartToWindow(state, QStringLiteral(LYRANTEL_EXECUTABLE), {playlist});
-}
-BENCHMARK(BM_StartToWindowWithFullPlaylist)->Unit(benchmark::kMillisecond);
-
-// Started from a folder of 200,000 files, with the root folder restored (nothing stored): the
-// working folder is not the one shown, so it costs nothing.
-void BM_StartToWindowFromAHugeWorkingFolder(benchmark::State& state) {
-    QTemporaryDir folder;
-    for (int i = 0; i < 200000; ++i) {
-        QFile file(folder.filePath(QStringLiteral("track%1.mp3").arg(i)));
-        if (!file.open(QIODevice::WriteOnly)) return state.SkipWithError("cannot make the files");
+    const Start start{QStringLiteral(LYRANTEL_EXECUTABLE), {playlist}};
+    for (auto _ : state) {
+        const double seconds = SecondsToWindow(Watcher(), start);
+        if (seconds < 0) return state.SkipWithError("the window never showed");
+        state.SetIterationTime(seconds);
     }
-    StartToWindow(state, QStringLiteral(LYRANTEL_EXECUTABLE), {}, folder.path());
 }
-BENCHMARK(BM_StartToWindowFromAHugeWorkingFolder)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToWindowWithFullPlaylist)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,12 +2,11 @@
 #include "platform/single_instance.h"
 
 #include <QDir>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QStandardPaths>
 #include <utility>
 
 #include "platform/app_info.h"
+#include "platform/local_channel.h"
 #include "platform/own_socket.h"
 
 #ifndef Q_OS_WIN
@@ -61,16 +60,15 @@ SingleInstance::HandOver SingleInstance::handToRunningCopy(const QStringList& pa
         case SocketPlace::Own:
             break;
     }
-    QLocalSocket socket;
-    socket.connectToServer(serverName_);
-    if (!socket.waitForConnected(timeoutMs)) return HandOver::NoCopyRuns;
-    if (!PeerIsThisUser(socket.socketDescriptor())) return HandOver::ForeignSocket;
-    socket.write(EncodePaths(paths));
-    if (!socket.waitForBytesWritten(timeoutMs)) return HandOver::NoCopyRuns;
-    socket.disconnectFromServer();
-    const bool ended =
-        socket.state() == QLocalSocket::UnconnectedState || socket.waitForDisconnected(timeoutMs);
-    return ended ? HandOver::Handed : HandOver::NoCopyRuns;
+    switch (SendToLocalListener(serverName_, EncodePaths(paths), timeoutMs)) {
+        case LocalSend::Sent:
+            return HandOver::Handed;
+        case LocalSend::ForeignPeer:
+            return HandOver::ForeignSocket;
+        case LocalSend::NoListener:
+            break;
+    }
+    return HandOver::NoCopyRuns;
 }
 
 bool SingleInstance::listen() {
@@ -80,24 +78,15 @@ bool SingleInstance::listen() {
         case SocketPlace::Own:
             // A copy that answers would have taken the paths; what is left is a crashed copy's
             // socket.
-            QLocalServer::removeServer(serverName_);
+            RemoveStaleListener(serverName_);
             break;
         case SocketPlace::Free:
             break;
     }
-    server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server_->listen(serverName_)) return false;
-    connect(server_, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* client = server_->nextPendingConnection()) {
-            connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
-            connect(client, &QLocalSocket::readyRead, client, [client] {
-                if (client->bytesAvailable() > kMaxHandOverBytes) client->abort();
-            });
-            connect(client, &QLocalSocket::readChannelFinished, this,
-                    [this, client] { deliver(DecodePaths(client->readAll())); });
-        }
-    });
+    listener_ = new LocalListener(kMaxHandOverBytes, this);
+    if (!listener_->listen(serverName_)) return false;
+    connect(listener_, &LocalListener::received, this,
+            [this](const QByteArray& message) { deliver(DecodePaths(message)); });
     return true;
 }
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-class QLocalServer;
+class LocalListener;
 
 // One running copy per user: a later start hands its arguments to the copy that runs, so that
 // "Open with" on several playlists in turn fills one window instead of opening one per file.
@@ -42,7 +42,7 @@ private:
     void deliver(const QStringList& paths);
 
     QString serverName_;
-    QLocalServer* server_ = nullptr;
+    LocalListener* listener_ = nullptr;
     QStringList pending_;
     bool delivering_ = false;
 };

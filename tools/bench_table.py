@@ -2,8 +2,9 @@
 """Prints one table of the benchmark figures: measured median against the target of bench/targets.tsv.
 
 Usage: bench_table.py TARGETS.tsv RESULT.json...
-A result is Google Benchmark JSON with repetitions (wall times, targets in ms), or the one object
-bench/playlist_memory_probe prints (memory of a step, named PeakMemory/<step>, its target "Nx": N
+A result is Google Benchmark JSON with repetitions (wall times, targets in ms; a target "N name" is
+on the median of the counter `name` instead, such as a ratio to a floor measured in the same run),
+or the one object bench/playlist_memory_probe prints (memory of a step, named PeakMemory/<step>, its target "Nx": N
 times the size of the file the step wrote or read).
 Exits 0 whether or not the targets hold; the table says which do. Benchmarks without a target are
 listed after the others, for context (the floors measured next to a figure).
@@ -38,7 +39,14 @@ def memory_figure(probe):
 
 
 def shown_target(target, unit):
-    return f"< {target:g}x file" if unit == "x" else f"< {target:g} ms"
+    if unit == "x":
+        return f"< {target:g}x file"
+    return f"< {target:g} ms" if unit == "ms" else f"<= {target:g} {unit}"
+
+
+def target_holds(value, target, unit):
+    """Times and memory stay under their target; a ratio may reach it ("<= 1.2x the floor")."""
+    return value < target if unit in ("ms", "x") else value <= target
 
 
 def read_targets(path):
@@ -48,13 +56,20 @@ def read_targets(path):
             if not line.strip() or line.startswith("#"):
                 continue
             pattern, target, figure = line.rstrip("\n").split("\t")
-            unit = "x" if target.endswith("x") else "ms"
-            targets.append((re.compile(pattern), float(target.rstrip("x")), unit, figure))
+            value, _, counter = target.partition(" ")
+            unit = counter or ("x" if value.endswith("x") else "ms")
+            targets.append((re.compile(pattern), float(value.rstrip("x")), unit, figure))
     return targets
 
 
+def counter_figure(run, counter):
+    value = run.get(counter)
+    return Figure(float("inf"), "missing") if value is None else Figure(value, f"{value:.2f} {counter}")
+
+
 def read_figures(paths):
-    """The figure of every benchmark, by name, in the order they ran: median wall time, or memory."""
+    """Every benchmark by name, in the order they ran: its median run (wall time, counters), or its
+    memory figure."""
     figures = {}
     for path in paths:
         with open(path, encoding="utf-8") as result:
@@ -64,9 +79,16 @@ def read_figures(paths):
             continue
         for run in data["benchmarks"]:
             if run.get("aggregate_name") == "median":
-                milliseconds = run["real_time"] * UNIT_TO_MS[run["time_unit"]]
-                figures[run["run_name"]] = time_figure(milliseconds)
+                figures[run["run_name"]] = run
     return figures
+
+
+def figure_of(measured, unit):
+    if isinstance(measured, Figure):
+        return measured
+    if unit == "ms":
+        return time_figure(measured["real_time"] * UNIT_TO_MS[measured["time_unit"]])
+    return counter_figure(measured, unit)
 
 
 def main():
@@ -80,13 +102,13 @@ def main():
         if not names:
             unmatched_targets.append(pattern.pattern)
         for name in names:
-            measured = figures[name]
-            holds = "yes" if measured.value < target else "no"
+            measured = figure_of(figures[name], unit)
+            holds = "yes" if target_holds(measured.value, target, unit) else "no"
             rows.append((figure, name, shown_target(target, unit), measured.shown, holds))
             listed.add(name)
     for name, measured in figures.items():
         if name not in listed:
-            rows.append(("(no target)", name, "-", measured.shown, "-"))
+            rows.append(("(no target)", name, "-", figure_of(measured, "ms").shown, "-"))
 
     header = ("figure", "benchmark", "target", "measured", "holds")
     widths = [max(len(row[i]) for row in [header, *rows]) for i in range(len(header))]

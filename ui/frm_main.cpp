@@ -31,12 +31,6 @@ StartContext frmMain::defaultStartContext() {
 frmMain::frmMain(StartContext start)
     : QWidget(nullptr, Qt::FramelessWindowHint), applicationDirectory_(start.applicationDirectory) {
     setWindowTitle(kApplicationTitle);
-    // Both sizes read as PNG by name: a QIcon made from the file would load every image plugin.
-    QIcon icon;
-    for (const QString& file :
-         {QStringLiteral(":/skin/icon.png"), HighDensityFile(QStringLiteral(":/skin/icon.png"))})
-        icon.addPixmap(ReadPicture(file));
-    setWindowIcon(icon);
     SetUpSkinnedWindow(this, {kMainWindowWidth, kMainWindowHeight});
     controls_ = BuildControls(this, MainWindowLayout(), start);
 
@@ -150,6 +144,27 @@ void frmMain::Form_Unload() {
     frmTools_->hide();
     if (frmAbout_) frmAbout_->hide();
     QCoreApplication::quit();
+}
+
+void frmMain::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The icon is the window system's business once the window is up: read after the first frame,
+    // it doesn't delay it.
+    if (!iconQueued_) {
+        iconQueued_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                // Both sizes read as PNG by name: a QIcon made from the file would load every
+                // image plugin.
+                QIcon icon;
+                for (const QString& file : {QStringLiteral(":/skin/icon.png"),
+                                            HighDensityFile(QStringLiteral(":/skin/icon.png"))})
+                    icon.addPixmap(ReadPicture(file));
+                setWindowIcon(icon);
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

@@ -123,6 +123,7 @@ public:
     void background_MouseDown(Qt::MouseButton button, QPoint pressPoint);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -160,6 +161,7 @@ private:
     QString applicationDirectory_;
     SettingValues settingsAtLoad_;
     bool unloaded_ = false;
+    bool iconQueued_ = false;  // the icon is read once, after the first show
     QMenu* playlistMenu_ = nullptr;
 
 public:

@@ -17,7 +17,8 @@ TEST(MainLayout, EveryControlOfTheTableExistsAsLaidOut) {
     EXPECT_EQ(window->size(), QSize(500, 555));
     EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(window->windowTitle(), "Lyrantel");
-    EXPECT_FALSE(window->windowIcon().isNull());
+    // The icon comes once the window is up.
+    QTRY_VERIFY(!window->windowIcon().isNull());
     EXPECT_EQ(MainWindowLayout().size(), 56u);
     for (const ControlSpec& spec : MainWindowLayout()) {
         SCOPED_TRACE(spec.name);

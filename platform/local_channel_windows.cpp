@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+// Windows has no socket files: the meeting point is a named pipe, through QtNetwork's local
+// sockets.
+#include <QLocalServer>
+#include <QLocalSocket>
+
+#include "platform/local_channel.h"
+
+#ifdef Q_OS_WIN
+LocalSend SendToLocalListener(const QString& name, const QByteArray& message, int timeoutMs) {
+    QLocalSocket socket;
+    socket.connectToServer(name);
+    if (!socket.waitForConnected(timeoutMs)) return LocalSend::NoListener;
+    socket.write(message);
+    if (!socket.waitForBytesWritten(timeoutMs)) return LocalSend::NoListener;
+    socket.disconnectFromServer();
+    const bool ended =
+        socket.state() == QLocalSocket::UnconnectedState || socket.waitForDisconnected(timeoutMs);
+    return ended ? LocalSend::Sent : LocalSend::NoListener;
+}
+
+void RemoveStaleListener(const QString& name) {
+    QLocalServer::removeServer(name);
+}
+
+struct LocalListener::Private {
+    qint64 maxMessageBytes;
+    QLocalServer* server = nullptr;
+};
+
+LocalListener::LocalListener(qint64 maxMessageBytes, QObject* parent)
+    : QObject(parent), d_(new Private{maxMessageBytes}) {}
+
+LocalListener::~LocalListener() = default;
+
+bool LocalListener::listen(const QString& name) {
+    d_->server = new QLocalServer(this);
+    d_->server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!d_->server->listen(name)) return false;
+    connect(d_->server, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket* client = d_->server->nextPendingConnection()) {
+            connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
+            connect(client, &QLocalSocket::readyRead, client, [this, client] {
+                if (client->bytesAvailable() > d_->maxMessageBytes) client->abort();
+            });
+            connect(client, &QLocalSocket::readChannelFinished, this,
+                    [this, client] { emit received(client->readAll()); });
+        }
+    });
+    return true;
+}
+#endif
