@@ -67,8 +67,10 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://example.org/lyrantel")
-# dpkg-shlibdeps (dpkg-dev) works out Depends from the libraries the executable links.
+# dpkg-shlibdeps (dpkg-dev) works out Depends from the libraries the executable links; the code-page
+# detector and the tag reader are loaded when first used, so it can't see them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libuchardet0, libtagc0")
 # Qt's own texts of standard dialogs in Russian; the program runs without them.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 

@@ -8,8 +8,12 @@
 #include "playlist/regular_file.h"
 
 #ifdef LYRANTEL_HAVE_TAGLIB
-#include <taglib/fileref.h>
-#include <taglib/tag.h>
+#include <taglib/tag_c.h>
+
+#include <memory>
+#include <optional>
+
+#include "playlist/on_demand_library.h"
 #endif
 
 namespace {
@@ -18,6 +22,55 @@ QString NameWithoutExtension(const QString& fileName) {
     const qsizetype dot = fileName.lastIndexOf(u'.');
     return ReadableFileName(dot > 0 ? fileName.left(dot) : fileName);
 }
+
+#ifdef LYRANTEL_HAVE_TAGLIB
+// TagLib's functions, from its library loaded the first time tags are read.
+struct TagReader {
+    decltype(&taglib_file_new) open;
+    decltype(&taglib_file_free) close;
+    decltype(&taglib_file_is_valid) isValid;
+    decltype(&taglib_file_tag) tag;
+    decltype(&taglib_file_audioproperties) audio;
+    decltype(&taglib_audioproperties_length) length;
+    decltype(&taglib_tag_artist) artist;
+    decltype(&taglib_tag_title) title;
+    decltype(&taglib_free) free;
+};
+
+const TagReader* LoadedTagReader() {
+    static const std::optional<TagReader> loaded = []() -> std::optional<TagReader> {
+        OnDemandLibrary library("tag_c", 0);
+        TagReader reader{};
+        decltype(&taglib_set_strings_unicode) setUnicode = nullptr;
+        decltype(&taglib_set_string_management_enabled) setManagement = nullptr;
+        library.resolve("taglib_set_strings_unicode", setUnicode);
+        library.resolve("taglib_set_string_management_enabled", setManagement);
+        library.resolve("taglib_file_new", reader.open);
+        library.resolve("taglib_file_free", reader.close);
+        library.resolve("taglib_file_is_valid", reader.isValid);
+        library.resolve("taglib_file_tag", reader.tag);
+        library.resolve("taglib_file_audioproperties", reader.audio);
+        library.resolve("taglib_audioproperties_length", reader.length);
+        library.resolve("taglib_tag_artist", reader.artist);
+        library.resolve("taglib_tag_title", reader.title);
+        library.resolve("taglib_free", reader.free);
+        if (!library.complete()) return std::nullopt;
+        setUnicode(true);
+        // Each string is freed by its reader: the library's own list of them is shared by every
+        // thread.
+        setManagement(false);
+        return reader;
+    }();
+    return loaded ? &*loaded : nullptr;
+}
+
+// A tag's text as UTF-8, freed at once.
+QString TagText(const TagReader& reader, char* text) {
+    const QString value = QString::fromUtf8(text).trimmed();
+    reader.free(text);
+    return value;
+}
+#endif
 
 }  // namespace
 
@@ -34,18 +87,18 @@ MediaTags ReadMediaTags(const QString& path) {
     // such as /dev/zero would never end, so that "Отмена" could not stop the save.
     if (!RegularFileSize(path)) return {0, NameWithoutExtension(fileName), false};
 #ifdef LYRANTEL_HAVE_TAGLIB
+    const TagReader* reader = LoadedTagReader();
+    if (!reader) return {0, NameWithoutExtension(fileName), false};
     // TagLib opens the name's bytes on POSIX, which keeps names that aren't UTF-8.
-    const TagLib::FileRef file(EncodeFileName(path).constData());
-    if (file.isNull()) return {0, NameWithoutExtension(fileName), false};
+    const std::unique_ptr<TagLib_File, void (*)(TagLib_File*)> file(
+        reader->open(EncodeFileName(path).constData()), reader->close);
+    if (!file || !reader->isValid(file.get())) return {0, NameWithoutExtension(fileName), false};
     MediaTags tags;
-    if (const TagLib::AudioProperties* audio = file.audioProperties())
-        tags.seconds = audio->lengthInSeconds();
-    const TagLib::Tag* tag = file.tag();
-    const auto text = [](const TagLib::String& value) {
-        return QString::fromStdString(value.to8Bit(true)).trimmed();
-    };
-    const QString artist = tag ? text(tag->artist()) : QString();
-    const QString title = tag ? text(tag->title()) : QString();
+    if (const TagLib_AudioProperties* audio = reader->audio(file.get()))
+        tags.seconds = reader->length(audio);
+    TagLib_Tag* tag = reader->tag(file.get());
+    const QString artist = tag ? TagText(*reader, reader->artist(tag)) : QString();
+    const QString title = tag ? TagText(*reader, reader->title(tag)) : QString();
     tags.title = TitleFromTags(artist, title, fileName);
     tags.tagged = !artist.isEmpty() || !title.isEmpty();
     return tags;

@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 
 #ifdef LYRANTEL_HAVE_UCHARDET
 #include <uchardet/uchardet.h>
+
+#include "playlist/on_demand_library.h"
 #endif
 
 namespace {
@@ -47,14 +50,42 @@ bool LooksWestern(QByteArrayView bytes) {
     return alone > inRuns;
 }
 
+#ifdef LYRANTEL_HAVE_UCHARDET
+// The detector's functions, from its library loaded the first time an 8-bit playlist is read.
+struct Detector {
+    decltype(&uchardet_new) create;
+    decltype(&uchardet_delete) destroy;
+    decltype(&uchardet_handle_data) handleData;
+    decltype(&uchardet_data_end) dataEnd;
+    decltype(&uchardet_get_charset) charset;
+};
+
+const Detector* LoadedDetector() {
+    static const std::optional<Detector> loaded = []() -> std::optional<Detector> {
+        OnDemandLibrary library("uchardet", 0);
+        Detector detector{};
+        library.resolve("uchardet_new", detector.create);
+        library.resolve("uchardet_delete", detector.destroy);
+        library.resolve("uchardet_handle_data", detector.handleData);
+        library.resolve("uchardet_data_end", detector.dataEnd);
+        library.resolve("uchardet_get_charset", detector.charset);
+        if (!library.complete()) return std::nullopt;
+        return detector;
+    }();
+    return loaded ? &*loaded : nullptr;
+}
+#endif
+
 QByteArray DetectorAnswer(QByteArrayView bytes) {
 #ifdef LYRANTEL_HAVE_UCHARDET
+    const Detector* library = LoadedDetector();
+    if (!library) return {};
     const std::unique_ptr<std::remove_pointer_t<uchardet_t>, void (*)(uchardet_t)> detector(
-        uchardet_new(), uchardet_delete);
-    if (uchardet_handle_data(detector.get(), bytes.data(), static_cast<size_t>(bytes.size())) != 0)
+        library->create(), library->destroy);
+    if (library->handleData(detector.get(), bytes.data(), static_cast<size_t>(bytes.size())) != 0)
         return {};
-    uchardet_data_end(detector.get());
-    return QByteArray(uchardet_get_charset(detector.get()));
+    library->dataEnd(detector.get());
+    return QByteArray(library->charset(detector.get()));
 #else
     Q_UNUSED(bytes);
     return {};
