@@ -3,10 +3,14 @@
 // main window.
 #include <benchmark/benchmark.h>
 #include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 
 #include "ui/controls/file_list.h"
@@ -105,6 +109,55 @@ void BM_BrowseIntoLargeFolder(benchmark::State& state) {
     state.counters["x_readdir"] = browsing / floor;
 }
 BENCHMARK(BM_BrowseIntoLargeFolder)->Unit(benchmark::kMillisecond);
+
+// A folder of a million matching files, made once for the run (it takes a while).
+const QString& MillionFiles() {
+    static QTemporaryDir root;
+    static const QString folder = [] {
+        const QString path = root.filePath(QStringLiteral("million"));
+        QDir().mkpath(path);
+        const QByteArray base = QFile::encodeName(path);
+        for (int i = 0; i < 1000000; ++i) {
+            const QByteArray name = base + "/Track " + QByteArray::number(i) + " - artist.mp3";
+            ::close(::open(name.constData(), O_CREAT | O_WRONLY, 0644));
+        }
+        return NativeFolderPath(path);
+    }();
+    return folder;
+}
+
+// Browsing into a folder of a million files until both lists are filled and painted, the window's
+// events handled as it lists; "longest_frame_ms" is the longest the window went without handling
+// them (the share of the pass read in the window, then filling the lists from the worker's names).
+void BM_BrowseIntoMillionFiles(benchmark::State& state) {
+    const QString& folder = MillionFiles();
+    const QString elsewhere = QDir(folder).filePath(QStringLiteral(".."));
+    frmMain window;
+    window.show();
+    double longest = 0;
+    for (auto _ : state) {
+        auto last = std::chrono::steady_clock::now();
+        const auto turned = [&] {
+            const auto now = std::chrono::steady_clock::now();
+            longest =
+                std::max(longest, std::chrono::duration<double, std::milli>(now - last).count());
+            last = now;
+        };
+        window.Dir1->setPath(folder);
+        while (window.File1->listCount() == 0) {
+            QCoreApplication::processEvents();
+            turned();
+        }
+        QCoreApplication::processEvents();  // the filled lists painted
+        turned();
+        state.PauseTiming();
+        window.Dir1->setPath(elsewhere);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["longest_frame_ms"] = longest;
+}
+BENCHMARK(BM_BrowseIntoMillionFiles)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_CreateAndLoadMainWindow(benchmark::State& state) {
     for (auto _ : state) {

@@ -13,10 +13,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <memory>
-
 #include "playlist/file_name_codec.h"
 #else
+#include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 #endif
@@ -38,45 +37,6 @@ EntryKind KindOf(int folderFd, const dirent& entry) {
         type = S_ISDIR(target.st_mode) ? DT_DIR : S_ISREG(target.st_mode) ? DT_REG : DT_UNKNOWN;
     }
     return type == DT_DIR ? EntryKind::Folder : type == DT_REG ? EntryKind::File : EntryKind::Other;
-}
-
-// Reads the folder once, handing each sub-folder's and each file's name to the one that wants
-// that kind (null: not wanted, and the name is never decoded). False when it can't be opened.
-template <typename TakeFolder, typename TakeFile>
-bool ReadNames(const QString& folder, TakeFolder* takeFolder, TakeFile* takeFile) {
-    const QByteArray path = EncodeFileName(folder);
-    // A folder that can be read but not entered lists names that can't be opened.
-    if (::access(path.constData(), R_OK | X_OK) != 0) return false;
-    DIR* dir = ::opendir(path.constData());
-    if (dir == nullptr) return false;
-    const std::unique_ptr<DIR, int (*)(DIR*)> closer(dir, ::closedir);
-    while (const dirent* entry = ::readdir(dir)) {
-        if (entry->d_name[0] == '.') continue;  // hidden names, "." and ".."
-        const EntryKind kind = KindOf(::dirfd(dir), *entry);
-        if (kind == EntryKind::Folder && takeFolder)
-            (*takeFolder)(DecodeFileName(entry->d_name));
-        else if (kind == EntryKind::File && takeFile)
-            (*takeFile)(DecodeFileName(entry->d_name));
-    }
-    return true;
-}
-#else
-template <typename TakeFolder, typename TakeFile>
-bool ReadNames(const QString& folder, TakeFolder* takeFolder, TakeFile* takeFile) {
-    const QFileInfo info(folder);
-    if (!info.isDir() || !info.isReadable() || !info.isExecutable()) return false;
-    QDir::Filters kinds = QDir::NoDotAndDotDot;
-    if (takeFolder) kinds |= QDir::Dirs;
-    if (takeFile) kinds |= QDir::Files;
-    QDirIterator it(folder, kinds);
-    while (it.hasNext()) {
-        it.next();
-        if (it.fileInfo().isDir())
-            (*takeFolder)(it.fileName());
-        else
-            (*takeFile)(it.fileName());
-    }
-    return true;
 }
 #endif
 
@@ -127,18 +87,102 @@ void SortWithoutCase(QStringList& names) {
     names = std::move(sorted);
 }
 
+#ifdef Q_OS_UNIX
+struct FolderReading::Directory {
+    DIR* dir = nullptr;
+};
+
+FolderReading::FolderReading(const QString& folder, const FilePatternSet* patterns, bool subfolders)
+    : directory_(std::make_unique<Directory>()), subfolders_(subfolders) {
+    if (patterns) patterns_.emplace(*patterns);
+    const QByteArray path = EncodeFileName(folder);
+    // A folder that can be read but not entered lists names that can't be opened.
+    if (::access(path.constData(), R_OK | X_OK) == 0) directory_->dir = ::opendir(path.constData());
+}
+
+FolderReading::~FolderReading() {
+    if (directory_->dir) ::closedir(directory_->dir);
+}
+
+bool FolderReading::opened() const {
+    return directory_->dir != nullptr;
+}
+
+bool FolderReading::readUntil(const QDeadlineTimer& deadline) {
+    DIR* dir = directory_->dir;
+    if (dir == nullptr || ended_) return true;
+    // The clock is asked once per batch of names, not per name.
+    constexpr int kNamesPerLook = 64;
+    for (int sinceLook = 0;; ++sinceLook) {
+        if (sinceLook == kNamesPerLook) {
+            sinceLook = 0;
+            if (deadline.hasExpired() || cancelled_.load(std::memory_order_relaxed)) return false;
+        }
+        const dirent* entry = ::readdir(dir);
+        if (entry == nullptr) break;
+        if (entry->d_name[0] == '.') continue;  // hidden names, "." and ".."
+        const EntryKind kind = KindOf(::dirfd(dir), *entry);
+        if (kind == EntryKind::Folder && subfolders_) {
+            names_.subfolders.append(DecodeFileName(entry->d_name));
+        } else if (kind == EntryKind::File && patterns_) {
+            QString name = DecodeFileName(entry->d_name);
+            if (patterns_->matches(name)) names_.files.append(std::move(name));
+        }
+    }
+    ended_ = true;
+    return true;
+}
+#else
+// QDirIterator reads its folder as it is stepped, so it is the pass itself.
+struct FolderReading::Directory {
+    std::optional<QDirIterator> iterator;
+};
+
+FolderReading::FolderReading(const QString& folder, const FilePatternSet* patterns, bool subfolders)
+    : directory_(std::make_unique<Directory>()), subfolders_(subfolders) {
+    if (patterns) patterns_.emplace(*patterns);
+    const QFileInfo info(folder);
+    if (!info.isDir() || !info.isReadable() || !info.isExecutable()) return;
+    QDir::Filters kinds = QDir::NoDotAndDotDot;
+    if (subfolders) kinds |= QDir::Dirs;
+    if (patterns) kinds |= QDir::Files;
+    directory_->iterator.emplace(folder, kinds);
+}
+
+FolderReading::~FolderReading() = default;
+
+bool FolderReading::opened() const {
+    return directory_->iterator.has_value();
+}
+
+bool FolderReading::readUntil(const QDeadlineTimer& deadline) {
+    if (!directory_->iterator || ended_) return true;
+    QDirIterator& it = *directory_->iterator;
+    while (it.hasNext()) {
+        if (deadline.hasExpired() || cancelled_.load(std::memory_order_relaxed)) return false;
+        it.next();
+        if (it.fileInfo().isDir())
+            names_.subfolders.append(it.fileName());
+        else if (patterns_->matches(it.fileName()))
+            names_.files.append(it.fileName());
+    }
+    ended_ = true;
+    return true;
+}
+#endif
+
+FolderNames FolderReading::takeSorted() {
+    SortWithoutCase(names_.subfolders);
+    SortWithoutCase(names_.files);
+    return std::move(names_);
+}
+
 std::optional<FolderNames> ReadFolder(const QString& folder, const FilePatternSet* patterns,
                                       bool subfolders) {
-    FolderNames names;
-    auto takeFolder = [&names](QString name) { names.subfolders.append(std::move(name)); };
-    auto takeFile = [&](QString name) {
-        if (patterns->matches(name)) names.files.append(std::move(name));
-    };
-    if (!ReadNames(folder, subfolders ? &takeFolder : nullptr, patterns ? &takeFile : nullptr))
-        return std::nullopt;
-    SortWithoutCase(names.subfolders);
-    SortWithoutCase(names.files);
-    return names;
+    FolderReading reading(folder, patterns, subfolders);
+    if (!reading.opened()) return std::nullopt;
+    reading.readUntil(QDeadlineTimer::Forever);
+    return reading.takeSorted();
 }
 
 std::optional<QStringList> ListMatchingFiles(const QString& folder,

@@ -48,6 +48,8 @@ void frmMain::lblAdd_Click() {
 }
 
 void frmMain::lblAddAll_Click() {
+    // All of a large folder still being read, not the part shown so far.
+    Dir1->finishReading();
     if (File1->listCount() <= 0) return;
     addToPlaylist(EntriesInFolder(File1->items(), Dir1->path()), QStringLiteral("добавление"));
 }

@@ -199,3 +199,40 @@ TEST(Browser, AFolderIsReadOnceForBothLists) {
     EXPECT_EQ(window->File1->items(), QStringList({"a.mp3", "b.mp3"}));
 }
 #endif
+
+// A folder whose pass takes longer than the window's share is read on by a worker: the chain down
+// to it shows at once, both lists fill once it is read, as a listing in the window fills them;
+// leaving it before then shows the other folder alone; ">>" meanwhile adds all of it.
+TEST(Browser, ALargeFolderIsReadOnAWorker) {
+    QStringList names;
+    for (int i = 0; i < 500; ++i) names.append(QStringLiteral("Track %1.mp3").arg(i));
+    const QString large = MakeFolder("large", names);
+    MakeFolder("large/sub");
+    const QString small = MakeFolder("small", {"a.wav"});
+    auto window = OpenMainWindow();
+    BrowseTo(*window, large);
+    const QStringList inWindowFolders = window->Dir1->items();
+    const QStringList inWindowFiles = window->File1->items();
+    ASSERT_EQ(inWindowFiles.size(), 500);
+    BrowseTo(*window, small);
+
+    // No share at all: every pass ends on a worker.
+    window->Dir1->setReadingBudgetMs(0);
+    BrowseTo(*window, large);
+    EXPECT_EQ(window->Dir1->path(), large);
+    EXPECT_EQ(window->File1->listCount(), 0);
+    QTRY_COMPARE(window->File1->items(), inWindowFiles);
+    EXPECT_EQ(window->Dir1->items(), inWindowFolders);
+
+    BrowseTo(*window, small);
+    BrowseTo(*window, large);
+    BrowseTo(*window, small);
+    QTest::qWait(200);  // room for a reading that wasn't cancelled to show itself
+    EXPECT_EQ(window->File1->items(), QStringList({"a.wav"}));
+    EXPECT_EQ(window->Dir1->path(), small);
+
+    BrowseTo(*window, large);
+    window->lblAddAll_Click();
+    EXPECT_EQ(ShownEntries(*window).size(), 500);
+    EXPECT_EQ(window->File1->items(), inWindowFiles);
+}

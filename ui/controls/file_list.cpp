@@ -13,6 +13,12 @@ FileList::FileList(const QString& patterns, QWidget* parent)
 void FileList::offerFiles(const QString& folder, QStringList files) {
     offeredFolder_ = folder;
     offeredFiles_ = std::move(files);
+    offerPending_ = false;
+}
+
+void FileList::offerPendingFiles(const QString& folder) {
+    offerFiles(folder, {});
+    offerPending_ = true;
 }
 
 bool FileList::setPath(const QString& folder) {
@@ -21,6 +27,13 @@ bool FileList::setPath(const QString& folder) {
     std::optional<QStringList> files =
         offered ? std::exchange(offeredFiles_, {}) : ListMatchingFiles(folder, patterns_);
     offeredFiles_.clear();
+    const bool pending = std::exchange(offerPending_, false);
+    pendingFolder_ = offered && pending ? folder : QString();
+    // The pointer tells that the list fills later.
+    if (pendingFolder_.isEmpty())
+        unsetCursor();
+    else
+        setCursor(Qt::BusyCursor);
     if (!files) return false;
     path_ = folder;
     setItems(std::move(*files));
@@ -28,7 +41,15 @@ bool FileList::setPath(const QString& folder) {
     return true;
 }
 
+void FileList::showReadFiles(const QString& folder, QStringList files) {
+    if (std::exchange(pendingFolder_, QString()) != folder || path_ != folder) return;
+    unsetCursor();
+    setItems(std::move(files));
+}
+
 void FileList::refresh() {
+    // The reading under way sees the folder as it is now.
+    if (!pendingFolder_.isEmpty()) return;
     const int selected = listIndex();
     const QString selectedName = selected >= 0 ? item(selected) : QString();
     std::optional<QStringList> files = ListMatchingFiles(path_, patterns_);

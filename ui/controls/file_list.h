@@ -20,6 +20,10 @@ public:
     // The folder's matching files, read by the folder list in its own pass over the folder: the
     // next setPath of that folder shows them instead of reading it again.
     void offerFiles(const QString& folder, QStringList files);
+    // The folder list reads the folder on a worker: the next setPath of it shows an empty list,
+    // and showReadFiles fills it once read (when the list still shows that folder).
+    void offerPendingFiles(const QString& folder);
+    void showReadFiles(const QString& folder, QStringList files);
     // Lists the folder again; the selected name stays selected while it is still there. A folder
     // that can no longer be opened leaves the list empty: none of its files can be added.
     void refresh();
@@ -29,5 +33,7 @@ private:
     QString path_;
     QString offeredFolder_;
     QStringList offeredFiles_;
+    bool offerPending_ = false;
+    QString pendingFolder_;  // shown while its files are read
     FolderWatch watch_;
 };

@@ -39,24 +39,51 @@ FolderList::FolderList(const QString& startFolder, QWidget* parent)
 bool FolderList::setPath(const QString& folder) {
     const QString target = NativeFolderPath(folder);
     if (!path_.isEmpty() && target == path_) return true;  // nothing is shown before the first
-    std::optional<FolderNames> names = ReadFolder(target, files_ ? &files_->patterns() : nullptr);
-    if (!names) {
+    auto reading =
+        std::make_unique<FolderReading>(target, files_ ? &files_->patterns() : nullptr, true);
+    if (!reading->opened()) {
         // The first folder asked for can't be opened: the list shows the start folder, as it
         // would have from the first, and reports it.
         if (!startFolder_.isEmpty()) setPath(std::exchange(startFolder_, QString()));
         return false;
     }
     startFolder_.clear();
-    showFolder(target, names->subfolders);
-    if (files_) files_->offerFiles(target, std::move(names->files));
+    pending_.reset();  // a folder left before its reading ended
     path_ = target;
     watch_.watch(target);
+    if (reading->readUntil(QDeadlineTimer(readingBudgetMs_))) {
+        FolderNames names = reading->takeSorted();
+        showFolder(target, names.subfolders);
+        if (files_) files_->offerFiles(target, std::move(names.files));
+    } else {
+        // The chain down to the folder shows at once; its sub-folders and files when read.
+        showFolder(target, {});
+        if (files_) files_->offerPendingFiles(target);
+        pending_ = std::make_unique<BackgroundFolderReading>(
+            std::move(reading), [this, target](FolderNames names) {
+                pending_.release()->deleteLater();
+                showReadFolder(target, std::move(names));
+            });
+    }
     setListIndex(shownRow_);
     emit changed();
     return true;
 }
 
+void FolderList::showReadFolder(const QString& target, FolderNames names) {
+    const int selected = listIndex();
+    showFolder(target, names.subfolders);
+    setListIndex(selected);
+    if (files_) files_->showReadFiles(target, std::move(names.files));
+}
+
+void FolderList::finishReading() {
+    if (pending_) pending_->finish();
+}
+
 void FolderList::refresh() {
+    // The reading under way sees the folder as it is now.
+    if (pending_) return;
     if (const std::optional<QStringList> subfolders = ListSubfolders(path_)) {
         const int selected = listIndex();
         const QString selectedPath = selected >= 0 ? rowPaths_.at(selected) : QString();

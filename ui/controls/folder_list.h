@@ -1,17 +1,24 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <memory>
+
 #include "playlist/entry_path.h"
+#include "ui/controls/background_folder_reading.h"
 #include "ui/controls/folder_watch.h"
+#include "ui/controls/list_box.h"
 
 class FileList;
-#include "ui/controls/list_box.h"
 
 // The folder list: the current folder's ancestors from the root down, the folder itself, then its
 // sub-folders. A double click or Enter opens a folder. Setting the path raises the change action
 // inside the assignment, only on a real change; a folder that can't be opened changes nothing, and
 // the highlight stays on the folder shown. Sub-folders that appear or go are followed by
 // themselves.
+//
+// A folder whose pass takes longer than a frame's share is read on by a worker: the chain down to
+// it shows at once, its sub-folders (and the file list's files) when read; leaving it before then
+// cancels the reading.
 //
 // The start folder is listed only when the first folder asked for can't be opened: a start that
 // restores another folder never reads it (it may hold a million files).
@@ -30,6 +37,12 @@ public:
     // The file list that shows this list's folder: setPath reads its files in the same pass over
     // the folder and offers them to it, so a folder is read once for both lists.
     void shareReadingWith(FileList* files) { files_ = files; }
+    // Waits for a reading under way and shows its lists: for a command that needs all of them.
+    void finishReading();
+
+    // How long a pass over a folder may hold the window before a worker reads the rest: most of a
+    // frame, so that an ordinary folder is listed at once, as it always was.
+    void setReadingBudgetMs(int ms) { readingBudgetMs_ = ms; }
 
 signals:
     void changed();
@@ -44,6 +57,7 @@ protected:
 private:
     void openRow(int row);
     void showFolder(const QString& target, const QStringList& subfolders);
+    void showReadFolder(const QString& target, FolderNames names);
     QString path_;
     QString startFolder_;  // until the first folder is shown
     QStringList rowPaths_;
@@ -51,4 +65,6 @@ private:
     int shownRow_ = -1;
     FolderWatch watch_;
     FileList* files_ = nullptr;
+    std::unique_ptr<BackgroundFolderReading> pending_;
+    int readingBudgetMs_ = 12;
 };
