@@ -127,8 +127,9 @@ const QString& MillionFiles() {
 }
 
 // Browsing into a folder of a million files until both lists are filled and painted, the window's
-// events handled as it lists; "longest_frame_ms" is the longest the window went without handling
-// them (the share of the pass read in the window, then filling the lists from the worker's names).
+// events handled as it lists, then out of it; "longest_frame_ms" is the longest the window went
+// without handling them (the share of the pass read in the window, filling the lists from the
+// worker's names, leaving the folder).
 void BM_BrowseIntoMillionFiles(benchmark::State& state) {
     const QString& folder = MillionFiles();
     const QString elsewhere = QDir(folder).filePath(QStringLiteral(".."));
@@ -150,10 +151,10 @@ void BM_BrowseIntoMillionFiles(benchmark::State& state) {
         }
         QCoreApplication::processEvents();  // the filled lists painted
         turned();
-        state.PauseTiming();
+        // Leaving it drops a million names.
         window.Dir1->setPath(elsewhere);
         QCoreApplication::processEvents();
-        state.ResumeTiming();
+        turned();
     }
     state.counters["longest_frame_ms"] = longest;
 }

@@ -3,7 +3,9 @@
 
 #include <QItemSelectionModel>
 #include <QPainter>
+#include <QThreadPool>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -163,8 +165,14 @@ QModelIndexList TextListModel::match(const QModelIndex& start, int role, const Q
 
 void TextListModel::setItems(QStringList items) {
     beginResetModel();
-    items_ = std::move(items);
+    QStringList shown = std::exchange(items_, std::move(items));
     endResetModel();
+    // Freeing a million names held the window for a quarter of a second: a list that large is
+    // dropped on a worker.
+    constexpr qsizetype kItemsDroppedInWindow = 50000;
+    if (shown.size() > kItemsDroppedInWindow)
+        QThreadPool::globalInstance()->start(
+            [dropped = std::move(shown)]() mutable { dropped = {}; });
 }
 
 TextListBox::TextListBox(QWidget* parent) : ListBox(parent) {
