@@ -42,6 +42,26 @@ TEST(FilePatterns, WildcardsBacktrack) {
     EXPECT_FALSE(set.matches(u""));
 }
 
+// The MIME database's patterns: classes of letters, and endings that hold no wildcard, which are
+// looked up by the name's ending.
+TEST(FilePatterns, ClassesAndPlainEndings) {
+    const FilePatternSet set(
+        QStringList{"*.anim[1-9j]", "[0-9][0-9][0-9].vdr", "*.mp+", "*.[!x]y", "*.Ab", "*.[q"});
+    const struct {
+        const char* name;
+        bool listed;
+    } cases[] = {
+        {"a.anim1", true}, {"a.ANIMJ", true}, {"a.anim0", false},  {"a.animk", false},
+        {"001.vdr", true}, {"01.vdr", false}, {"a001.vdr", false}, {"x.MP+", true},
+        {"x.mp", false},   {"a.zy", true},    {"a.xy", false},     {"a.XY", false},
+        {"q.aB", true},    {"ab", false},     {"a.[q", true},      {"a.q", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(set.matches(QString::fromUtf8(c.name)), c.listed);
+    }
+}
+
 TEST(FolderListing, ListsMatchingFilesOnlySortedWithoutCase) {
     QDir work(TestWorkFolder());
     for (const char* name : {"b.MP3", "A.wav", "c.txt", ".hidden.mp3", "a.mid"}) {

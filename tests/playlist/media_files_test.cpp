@@ -43,3 +43,28 @@ TEST(MediaFiles, AnyAudioOrVideoTheUserNamesIsMedia) {
         EXPECT_EQ(IsNamedMediaFile(path, patterns), file.isMedia);
     }
 }
+
+// "Все медиафайлы": the MIME database's audio and video types, the six included, whatever the
+// case; no playlist, and no name that the database takes first for something else (audio/aac
+// claims "*.ass", a subtitle file).
+TEST(MediaFiles, AllMediaPatternsTakeEveryAudioAndVideoTypeButPlaylists) {
+    const FilePatternSet& all = AllMediaFilePatterns();
+    EXPECT_EQ(&all, &AllMediaFilePatterns());  // built once
+    const struct {
+        const char* name;
+        bool listed;
+    } names[] = {
+        {"a.mp3", true},       {"b.WAV", true},      {"c.mid", true},      {"d.wma", true},
+        {"e.avi", true},       {"f.wmv", true},      {"g.flac", true},     {"h.OGG", true},
+        {"i.opus", true},      {"j.m4a", true},      {"k.mka", true},      {"l.mkv", true},
+        {"m.webm", true},      {"n.ape", true},      {"o.wv", true},       {"p.aiff", true},
+        {"q.anim5", true},     {"list.m3u", false},  {"list.m3u8", false}, {"radio.pls", false},
+        {"list.wpl", false},   {"list.xspf", false}, {"list.asx", false},  {"list.pla", false},
+        {"disc.cue", false},   {"subs.ass", false},  {"notes.txt", false}, {"cover.jpg", false},
+        {"a.flac.txt", false}, {"flac", false},
+    };
+    for (const auto& name : names) {
+        SCOPED_TRACE(name.name);
+        EXPECT_EQ(all.matches(QString::fromUtf8(name.name)), name.listed);
+    }
+}

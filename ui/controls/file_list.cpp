@@ -4,10 +4,20 @@
 #include <utility>
 
 #include "playlist/folder_listing.h"
+#include "playlist/media_files.h"
 
 FileList::FileList(const QString& patterns, QWidget* parent)
     : TextListBox(parent), patterns_(patterns) {
     connect(&watch_, &FolderWatch::changed, this, &FileList::refresh);
+}
+
+const FilePatternSet& FileList::patterns() const {
+    return allMedia_ ? AllMediaFilePatterns() : patterns_;
+}
+
+void FileList::setAllMedia(bool on) {
+    if (std::exchange(allMedia_, on) == on) return;
+    if (!path_.isEmpty()) refresh();
 }
 
 void FileList::offerFiles(const QString& folder, QStringList files) {
@@ -19,7 +29,7 @@ bool FileList::setPath(const QString& folder) {
     // An offer is for the setPath that follows it: taken or not, it goes.
     const bool offered = std::exchange(offeredFolder_, QString()) == folder;
     std::optional<QStringList> files =
-        offered ? std::exchange(offeredFiles_, {}) : ListMatchingFiles(folder, patterns_);
+        offered ? std::exchange(offeredFiles_, {}) : ListMatchingFiles(folder, patterns());
     offeredFiles_.clear();
     if (!files) return false;
     path_ = folder;
@@ -31,7 +41,7 @@ bool FileList::setPath(const QString& folder) {
 void FileList::refresh() {
     const int selected = listIndex();
     const QString selectedName = selected >= 0 ? item(selected) : QString();
-    std::optional<QStringList> files = ListMatchingFiles(path_, patterns_);
+    std::optional<QStringList> files = ListMatchingFiles(path_, patterns());
     setItems(files ? std::move(*files) : QStringList());
     if (!selectedName.isEmpty()) setListIndex(static_cast<int>(items().indexOf(selectedName)));
 }
