@@ -91,21 +91,27 @@ FilePatternSet::FilePatternSet(const QStringList& patterns) {
         if (pattern.isEmpty()) continue;
         if (pattern.startsWith(u'*') && IsPlainText(QStringView(pattern).sliced(1))) {
             endings_.push_back(pattern.sliced(1));
-            endingLengths_.push_back(endings_.back().size());
         } else {
             globs_.append(pattern);
         }
     }
     std::sort(endings_.begin(), endings_.end(), EndingOrder());
-    std::sort(endingLengths_.begin(), endingLengths_.end());
-    endingLengths_.erase(std::unique(endingLengths_.begin(), endingLengths_.end()),
-                         endingLengths_.end());
+    for (const QString& ending : endings_) {
+        if (endingLengths_.empty() || endingLengths_.back().length != ending.size())
+            endingLengths_.push_back({ending.size(), QString()});
+        if (ending.isEmpty()) continue;  // "*": every name
+        const QChar first(FoldedUnit(ending.front().unicode()));
+        if (!endingLengths_.back().firstLetters.contains(first))
+            endingLengths_.back().firstLetters.append(first);
+    }
 }
 
 bool FilePatternSet::matches(QStringView fileName) const {
-    for (const qsizetype length : endingLengths_) {
-        if (length > fileName.size()) break;
-        const QStringView ending = fileName.last(length);
+    for (const EndingLength& group : endingLengths_) {
+        if (group.length > fileName.size()) break;
+        if (group.length == 0) return true;
+        const QStringView ending = fileName.last(group.length);
+        if (!group.firstLetters.contains(QChar(FoldedUnit(ending.front().unicode())))) continue;
         if (std::binary_search(endings_.begin(), endings_.end(), ending, EndingOrder()))
             return true;
     }

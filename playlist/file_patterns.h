@@ -22,7 +22,12 @@ public:
 private:
     // "*" and a plain text: the text, sorted by length, then by its letters case folded.
     std::vector<QString> endings_;
-    // The lengths that endings_ holds, each once.
-    std::vector<qsizetype> endingLengths_;
+    // Each length that endings_ holds, with the first letters (folded) of its endings: a name whose
+    // letter at that place is none of them ("." nearly always) needs no search.
+    struct EndingLength {
+        qsizetype length;
+        QString firstLetters;
+    };
+    std::vector<EndingLength> endingLengths_;
     QStringList globs_;  // the others
 };
