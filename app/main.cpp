@@ -25,12 +25,6 @@ QString ForeignSocketWarning(const QString& serverName) {
                               .arg(serverName);
 }
 
-QStringList ArgumentsAfterProgram(int argc, char** argv) {
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
-    return arguments;
-}
-
 }  // namespace
 
 // The main window is the program: creating it runs its load step, closing it ends the run.

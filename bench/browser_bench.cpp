@@ -22,18 +22,31 @@ namespace {
 
 constexpr int kFolderSize = 20000;
 
+// A folder of 20,000 files, their extensions taken in turn from the list.
+QString MakeLargeFolder(const QString& name, const QStringList& extensions) {
+    static QTemporaryDir root;
+    const QString path = root.filePath(name);
+    QDir().mkpath(path);
+    for (int i = 0; i < kFolderSize; ++i) {
+        QFile file(QStringLiteral("%1/Track %2 - some artist name.%3")
+                       .arg(path)
+                       .arg(i)
+                       .arg(extensions.at(i % extensions.size())));
+        file.open(QIODevice::WriteOnly);
+    }
+    return NativeFolderPath(path);
+}
+
 // A folder of 20,000 matching files, made once for all benchmarks of this run.
 const QString& LargeFolder() {
-    static QTemporaryDir root;
-    static const QString folder = [] {
-        const QString path = root.filePath(QStringLiteral("music"));
-        QDir().mkpath(path);
-        for (int i = 0; i < kFolderSize; ++i) {
-            QFile file(QStringLiteral("%1/Track %2 - some artist name.mp3").arg(path).arg(i));
-            file.open(QIODevice::WriteOnly);
-        }
-        return NativeFolderPath(path);
-    }();
+    static const QString folder = MakeLargeFolder(QStringLiteral("music"), {QStringLiteral("mp3")});
+    return folder;
+}
+
+// The same of today's music: every file is media, of eight types, only one of them of the six.
+const QString& LargeFolderOfEveryType() {
+    static const QString folder = MakeLargeFolder(
+        QStringLiteral("albums"), QStringLiteral("flac ogg opus m4a mka mkv webm mp3").split(u' '));
     return folder;
 }
 
@@ -88,10 +101,12 @@ double ReaddirSeconds(const QString& folder) {
 
 // Browsing into the folder until both lists are painted; "x_readdir" is that time over a bare
 // readdir of the same folder, measured in the same iterations.
-void BM_BrowseIntoLargeFolder(benchmark::State& state) {
+void BrowseIntoLargeFolder(benchmark::State& state, const QString& folder, bool allMedia) {
     frmMain window;
     window.show();
-    const QString& folder = LargeFolder();
+    QCoreApplication::processEvents();  // what the window takes after its first frame
+    // The patterns of every type are built at their first use, which is not timed.
+    window.File1->setAllMedia(allMedia);
     const QString elsewhere = QDir(folder).filePath(QStringLiteral(".."));
     double browsing = 0;
     double floor = 0;
@@ -107,6 +122,10 @@ void BM_BrowseIntoLargeFolder(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["x_readdir"] = browsing / floor;
+}
+
+void BM_BrowseIntoLargeFolder(benchmark::State& state) {
+    BrowseIntoLargeFolder(state, LargeFolder(), false);
 }
 BENCHMARK(BM_BrowseIntoLargeFolder)->Unit(benchmark::kMillisecond);
 
@@ -159,6 +178,12 @@ void BM_BrowseIntoMillionFiles(benchmark::State& state) {
     state.counters["longest_frame_ms"] = longest;
 }
 BENCHMARK(BM_BrowseIntoMillionFiles)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// "Все медиафайлы" on, in a folder whose 20,000 files are all media of eight types.
+void BM_BrowseIntoLargeFolderAllMedia(benchmark::State& state) {
+    BrowseIntoLargeFolder(state, LargeFolderOfEveryType(), true);
+}
+BENCHMARK(BM_BrowseIntoLargeFolderAllMedia)->Unit(benchmark::kMillisecond);
 
 void BM_CreateAndLoadMainWindow(benchmark::State& state) {
     for (auto _ : state) {

@@ -16,13 +16,14 @@ const QString kDefaultDrive = QStringLiteral("/");
 
 }  // namespace
 
-const std::array<SettingKey, 5>& SettingKeys() {
-    static const std::array<SettingKey, 5> keys{{
+const std::array<SettingKey, kSettingCount>& SettingKeys() {
+    static const std::array<SettingKey, kSettingCount> keys{{
         {Setting::MediaPlayerCommand, QStringLiteral("P1_10"), QString()},
         {Setting::WinAmpCommand, QStringLiteral("P2_10"), QString()},
         {Setting::OtherPlayerCommand, QStringLiteral("P3_10"), QString()},
         {Setting::Folder, QStringLiteral("Path_10"), kDefaultFolder},
         {Setting::Drive, QStringLiteral("Drive_10"), kDefaultDrive},
+        {Setting::AllMediaFiles, QStringLiteral("AllMedia_10"), QStringLiteral("0")},
     }};
     return keys;
 }
@@ -57,6 +58,15 @@ std::optional<QString> WriteChangedAppSettings(const SettingValues& read,
         if (!firstFailure) firstFailure = std::move(failure);
     }
     return firstFailure;
+}
+
+bool IsChoiceOn(const QString& value) {
+    return value == kChoiceOn;
+}
+
+QString ChoiceValue(bool on, const QString& readAtLoad) {
+    if (IsChoiceOn(readAtLoad) == on) return readAtLoad;
+    return on ? kChoiceOn : QStringLiteral("0");
 }
 
 QString SettingsNotStoredMessage(const QString& location, const QString& reason) {

@@ -8,6 +8,7 @@
 #include "platform/app_info.h"
 #include "platform/local_channel.h"
 #include "platform/own_socket.h"
+#include "playlist/file_name_codec.h"
 
 #ifndef Q_OS_WIN
 #include <unistd.h>
@@ -20,14 +21,19 @@ namespace {
 // buffered whole, a flood of it would fill the memory and hold the window while it is decoded.
 constexpr qint64 kMaxHandOverBytes = qint64{16} * 1024 * 1024;
 
-// Paths are separated by NUL, which no path holds.
+// Paths are separated by NUL, which no path holds; each goes as its name's bytes, so a name that
+// isn't UTF-8 arrives as the same file.
 QByteArray EncodePaths(const QStringList& paths) {
-    return paths.join(QChar(u'\0')).toUtf8();
+    QByteArrayList names;
+    for (const QString& path : paths) names.append(EncodeFileName(path));
+    return names.join('\0');
 }
 
 QStringList DecodePaths(const QByteArray& bytes) {
     if (bytes.isEmpty()) return {};
-    return QString::fromUtf8(bytes).split(QChar(u'\0'));
+    QStringList paths;
+    for (const QByteArray& name : bytes.split('\0')) paths.append(DecodeFileName(name));
+    return paths;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QDir>
 
 #include "platform/app_info.h"
+#include "playlist/file_name_codec.h"
 
 const char* const kCommandKeysText =
     "Keys (the playlist's and the folder list's commands are also in their context menus):\n"
@@ -35,6 +36,18 @@ const char* const kCommandKeysText =
     "  Shift+Insert        Добавить с подпапками (in the folder list)\n"
     "  F2                  Настройки\n"
     "  F1                  О программе\n";
+
+QStringList ArgumentsAfterProgram(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) {
+#ifdef Q_OS_WIN
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+#else
+        arguments.append(DecodeFileName(argv[i]));
+#endif
+    }
+    return arguments;
+}
 
 StartupRequest ReadStartupArguments(const QStringList& arguments, const QString& workingFolder) {
     QCommandLineParser parser;

@@ -17,6 +17,11 @@ struct StartupRequest {
     QStringList paths;
 };
 
+// The arguments after the program's name in argv. On POSIX each is a file name's bytes, kept
+// through the file-name codec, so that a name that isn't UTF-8 names the same file the browser
+// lists.
+QStringList ArgumentsAfterProgram(int argc, char** argv);
+
 // Reads the arguments after the program's name; relative paths are taken from the working folder.
 StartupRequest ReadStartupArguments(const QStringList& arguments, const QString& workingFolder);
 

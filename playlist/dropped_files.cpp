@@ -41,3 +41,24 @@ PlaylistEntries CollectDroppedMedia(const QList<QUrl>& urls, const FilePatternSe
     }
     return entries;
 }
+
+QList<DropStep> StepsOfDrop(const QList<QUrl>& urls, const FilePatternSet& patterns) {
+    QList<DropStep> steps;
+    QList<QUrl> run;
+    const auto endRun = [&] {
+        PlaylistEntries media = CollectDroppedMedia(run, patterns);
+        if (!media.isEmpty()) steps.append({std::move(media), {}});
+        run.clear();
+    };
+    for (const QUrl& url : urls) {
+        const QString path = url.isLocalFile() ? LocalPathOf(url) : QString();
+        if (!path.isEmpty() && RegularFileSize(path) && IsPlaylistFile(path)) {
+            endRun();
+            steps.append({{}, path});
+        } else {
+            run.append(url);
+        }
+    }
+    endRun();
+    return steps;
+}

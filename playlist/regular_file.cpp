@@ -58,6 +58,15 @@ std::optional<qint64> RegularFileSize(const QString& path) {
 #endif
 }
 
+bool IsFolder(const QString& path) {
+#ifdef Q_OS_UNIX
+    struct stat target {};
+    return ::stat(EncodeFileName(path).constData(), &target) == 0 && S_ISDIR(target.st_mode);
+#else
+    return QFileInfo(path).isDir();
+#endif
+}
+
 bool PathExists(const QString& path) {
 #ifdef Q_OS_UNIX
     struct stat target {};

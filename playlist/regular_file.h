@@ -18,5 +18,8 @@ std::optional<QString> NotARegularFileReasonOfMode(unsigned mode);
 // else or nothing. Reaches names whose bytes aren't UTF-8 too.
 std::optional<qint64> RegularFileSize(const QString& path);
 
+// Whether a folder (or a link to one) is at the path; reaches names that aren't UTF-8 too.
+bool IsFolder(const QString& path);
+
 // Whether anything (a file, a folder, a link to either) is at the path.
 bool PathExists(const QString& path);

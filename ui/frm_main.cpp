@@ -135,8 +135,15 @@ void frmMain::Form_Load() {
 }
 
 void frmMain::Form_Unload() {
-    const SettingValues current = {frmTools_->txtMPPath->text(), frmTools_->txtWAPath->text(),
-                                   frmTools_->txtOthPlPath->text(), Dir1->path(), Drive1->drive()};
+    const QString allMediaAtLoad = settingsAtLoad_[static_cast<size_t>(Setting::AllMediaFiles)];
+    // Until the first frame the choice read at load has not reached the file list.
+    const bool allMedia = choicesApplied_ ? File1->allMedia() : IsChoiceOn(allMediaAtLoad);
+    const SettingValues current = {frmTools_->txtMPPath->text(),
+                                   frmTools_->txtWAPath->text(),
+                                   frmTools_->txtOthPlPath->text(),
+                                   Dir1->path(),
+                                   Drive1->drive(),
+                                   ChoiceValue(allMedia, allMediaAtLoad)};
     if (const std::optional<QString> failure = WriteChangedAppSettings(settingsAtLoad_, current))
         ShowMessage(this, SettingsNotStoredMessage(SettingsLocation(kApplicationTitle), *failure));
     keepPlaylist();
@@ -150,8 +157,19 @@ void frmMain::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // The icon is the window system's business once the window is up: read after the first frame,
     // it doesn't delay it.
-    if (!iconQueued_) {
-        iconQueued_ = true;
+    if (!firstFrameQueued_) {
+        firstFrameQueued_ = true;
+        // "Все медиафайлы" lists the folder again with the MIME database's patterns, which are
+        // read at their first use: not before the first frame either.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                choicesApplied_ = true;
+                const QString& allMedia =
+                    settingsAtLoad_[static_cast<size_t>(Setting::AllMediaFiles)];
+                File1->setAllMedia(IsChoiceOn(allMedia));
+            },
+            Qt::QueuedConnection);
         QMetaObject::invokeMethod(
             this,
             [this] {

@@ -161,7 +161,9 @@ private:
     QString applicationDirectory_;
     SettingValues settingsAtLoad_;
     bool unloaded_ = false;
-    bool iconQueued_ = false;  // the icon is read once, after the first show
+    // The icon and the file list's choice are taken once, after the first show.
+    bool firstFrameQueued_ = false;
+    bool choicesApplied_ = false;
     QMenu* playlistMenu_ = nullptr;
 
 public:

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
 // Files and folders handed to the program ("Open with", the command line, a later start): each in
-// order, a playlist opened as "Открыть" does, media files (any audio or video) added, a folder
-// shown in the browser.
-#include <QFileInfo>
+// order, a playlist opened as "Открыть" does (one of a type it doesn't read named as it names it),
+// media files (any audio or video) added, a folder shown in the browser.
+#include <QDir>
 
 #include "platform/drive_roots.h"
 #include "playlist/entry_path.h"
 #include "playlist/file_patterns.h"
 #include "playlist/media_files.h"
 #include "playlist/playlist_limits.h"
-#include "playlist/playlist_type.h"
+#include "playlist/regular_file.h"
 #include "ui/controls/drive_list.h"
 #include "ui/controls/folder_list.h"
 #include "ui/frm_main.h"
@@ -42,20 +42,24 @@ void frmMain::openArguments(const QStringList& paths) {
         if (!media.isEmpty()) addToPlaylist(media, QStringLiteral("добавление"));
         media.clear();
     };
+    // Paths are checked through the file-name codec: a name that isn't UTF-8 is found as the file
+    // browser finds it.
     for (const QString& path : paths) {
-        const QFileInfo info(path);
+        const bool isFile = RegularFileSize(path).has_value();
         if (!IsEntryWithinLimit(path)) {
             notOpened.append(OverLongPathText(path));
-        } else if (info.isDir()) {
+        } else if (IsFolder(path)) {
             addPending();
             // The drive first: its change action moves the folder list to the drive's root.
             Drive1->setDrive(DriveRootOf(NativeFolderPath(path), Drive1->roots()));
             if (!Dir1->setPath(path)) notOpened.append(path);
-        } else if (info.isFile() && PlaylistTypeOfFile(path)) {
+        } else if (isFile && IsNamedMediaFile(path, mediaPatterns)) {
+            const SplitPath split = SplitEntryPath(QDir::toNativeSeparators(path));
+            media.append({NativeFolderPath(split.folder), split.fileName, {}, {}});
+        } else if (isFile && IsPlaylistFile(path)) {
+            // Also one of a type the readers don't know, which opening names as such.
             addPending();
             OpenPlaylistFile(path);
-        } else if (info.isFile() && IsNamedMediaFile(path, mediaPatterns)) {
-            media.append({NativeFolderPath(info.absolutePath()), info.fileName(), {}, {}});
         } else {
             notOpened.append(path);
         }

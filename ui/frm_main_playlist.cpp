@@ -76,6 +76,10 @@ void frmMain::lstPL_MoveEntry(int from, int insertBefore) {
 }
 
 void frmMain::lstPL_FilesDropped(const QList<QUrl>& urls) {
-    const PlaylistEntries dropped = CollectDroppedMedia(urls, FilePatternSet(kMediaFilePatterns));
-    if (!dropped.isEmpty()) addToPlaylist(dropped, QStringLiteral("добавление"));
+    for (const DropStep& step : StepsOfDrop(urls, File1->patterns())) {
+        if (step.playlist.isEmpty())
+            addToPlaylist(step.media, QStringLiteral("добавление"));
+        else
+            OpenPlaylistFile(step.playlist);
+    }
 }

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
-// The folder list's menu: a folder's files, or the files of the whole tree below it.
+// The folder list's menu: a folder's files, or the files of the whole tree below it, and which
+// files the file list shows.
 #include <QKeySequence>
 #include <QMenu>
 
-#include "playlist/file_patterns.h"
 #include "playlist/folder_listing.h"
 #include "playlist/folder_tree_walk.h"
 #include "playlist/playlist_limits.h"
+#include "ui/controls/file_list.h"
 #include "ui/controls/folder_list.h"
 #include "ui/controls/skin_menu.h"
 #include "ui/frm_main.h"
@@ -32,12 +33,17 @@ void frmMain::Dir1_MenuRequested(const QString& folder, QPoint globalPos) {
                     [this, folder] { Dir1_AddFolder(folder); });
     menu->addAction(QStringLiteral("Добавить с подпапками\t") + addTreeKey, this,
                     [this, folder] { Dir1_AddTree(folder); });
+    menu->addSeparator();
+    // What the file list shows, and so what ">>" and the two commands above add.
+    QAction* allMedia = menu->addAction(QStringLiteral("Все медиафайлы"));
+    allMedia->setCheckable(true);
+    allMedia->setChecked(File1->allMedia());
+    connect(allMedia, &QAction::toggled, File1, &FileList::setAllMedia);
     menu->popup(globalPos);
 }
 
 void frmMain::Dir1_AddFolder(const QString& folder) {
-    const std::optional<QStringList> files =
-        ListMatchingFiles(folder, FilePatternSet(kMediaFilePatterns));
+    const std::optional<QStringList> files = ListMatchingFiles(folder, File1->patterns());
     if (!files) {
         ShowMessage(this, UnreadableFoldersText({folder}));
         return;
@@ -47,7 +53,7 @@ void frmMain::Dir1_AddFolder(const QString& folder) {
 }
 
 void frmMain::Dir1_AddTree(const QString& folder) {
-    const FilePatternSet patterns(kMediaFilePatterns);
+    const FilePatternSet& patterns = File1->patterns();
     // Files handed over while the walk runs take room or free it (a playlist opened in its
     // place), so the room at the start bounds nothing: the walk stops at what any playlist holds,
     // and the append counts what fits when it comes.

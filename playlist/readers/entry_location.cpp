@@ -113,3 +113,11 @@ QString ResolveEntryLocation(const QString& entry, const QString& playlistFolder
     QString decoded = resolve(PercentDecoded(path));
     return PathExists(decoded) ? decoded : resolved;
 }
+
+QString ResolveEightBitEntryLocation(const QString& entry, const QString& bytesAsName,
+                                     const QString& playlistFolder) {
+    QString resolved = ResolveEntryLocation(entry, playlistFolder);
+    if (resolved.isEmpty() || bytesAsName == entry || PathExists(resolved)) return resolved;
+    QString asName = ResolveEntryLocation(bytesAsName, playlistFolder);
+    return !asName.isEmpty() && PathExists(asName) ? asName : resolved;
+}

@@ -10,3 +10,10 @@
 // "&" in names survive; only a path with "%XX" escapes that names no file is taken decoded where
 // that names one. Empty when the entry names nothing ("file://").
 QString ResolveEntryLocation(const QString& entry, const QString& playlistFolder);
+
+// The same for an entry whose line was read in an 8-bit code page, given also as the line's bytes
+// kept as a file name (DecodeFileName). Where the text names no file and the bytes do, the bytes
+// are meant: a program that wrote the name's bytes as they are on disk (totem writes a Latin-1
+// name so) named that file, and keeping those bytes saves the entry back as the same file.
+QString ResolveEightBitEntryLocation(const QString& entry, const QString& bytesAsName,
+                                     const QString& playlistFolder);

@@ -33,14 +33,15 @@ CarriedInfo ParseExtInf(QStringView value) {
 ReadResult ReadM3u(const QByteArray& bytes, const QString& playlistFolder) {
     PlaylistContents contents;
     CarriedInfo pending;
-    const PlaylistLines lines =
-        ForEachPlaylistLine(bytes, contents, [&](QStringView line, qsizetype number) {
+    const PlaylistLines lines = ForEachPlaylistLine(
+        bytes, contents, [&](QStringView line, qsizetype number, QStringView bytesAsName) {
             if (line.startsWith(u"#EXTINF:", Qt::CaseInsensitive)) {
                 pending = ParseExtInf(line.sliced(8));
             } else if (line.startsWith(u"#PLAYLIST:", Qt::CaseInsensitive)) {
                 contents.title = line.sliced(10).trimmed().toString();
             } else if (!line.startsWith(u'#')) {
-                AppendEntry(contents, line, playlistFolder, number, std::exchange(pending, {}));
+                AppendEntry(contents, line, playlistFolder, number, std::exchange(pending, {}),
+                            bytesAsName);
             }
         });
     if (lines == PlaylistLines::Binary) return ReadFailure(NotAPlaylistOfType(u"M3U"));

@@ -8,6 +8,16 @@
 #include "playlist/readers/reader_common.h"
 #include "playlist/regular_file.h"
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "playlist/file_name_codec.h"
+#endif
+
 namespace {
 
 using Reader = ReadResult (*)(const QByteArray&, const QString&);
@@ -33,8 +43,24 @@ QString TooLargeReason(qint64 limit) {
         .arg(limit / 1024 / 1024);
 }
 
-QString UnreadableReason(const QFile& file) {
-    return QStringLiteral("Файл не удалось прочитать: %1").arg(file.errorString());
+QString UnreadableReason(const QString& error) {
+    return QStringLiteral("Файл не удалось прочитать: %1").arg(error);
+}
+
+// Opened by the name's bytes on POSIX, so that a name that isn't UTF-8 (handed over on the command
+// line) opens as the file browser lists it. The reason when it can't be opened.
+std::optional<QString> OpenForReading(QFile& file, const QString& path) {
+    constexpr QIODevice::OpenMode kMode = QIODevice::ReadOnly | QIODevice::Unbuffered;
+#ifdef Q_OS_UNIX
+    const int fd = ::open(EncodeFileName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return UnreadableReason(QString::fromLocal8Bit(std::strerror(errno)));
+    if (file.open(fd, kMode, QFileDevice::AutoCloseHandle)) return std::nullopt;
+    ::close(fd);
+#else
+    file.setFileName(path);
+    if (file.open(kMode)) return std::nullopt;
+#endif
+    return UnreadableReason(file.errorString());
 }
 
 // The file's bytes, read straight into one array of the file's size: the reader gets the only
@@ -64,13 +90,15 @@ ReadResult ReadPlaylistFile(const QString& path, qint64 sizeLimit) {
             ".xspf."));
     if (const std::optional<QString> special = NotARegularFileReason(path))
         return ReadFailure(*special);
-    if (info.size() > sizeLimit) return ReadFailure(TooLargeReason(sizeLimit));
+    if (RegularFileSize(path).value_or(0) > sizeLimit)
+        return ReadFailure(TooLargeReason(sizeLimit));
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return ReadFailure(UnreadableReason(file));
+    QFile file;
+    if (const std::optional<QString> unreadable = OpenForReading(file, path))
+        return ReadFailure(*unreadable);
     const QByteArray bytes = ReadBytes(file, sizeLimit);
-    if (file.error() != QFileDevice::NoError) return ReadFailure(UnreadableReason(file));
+    if (file.error() != QFileDevice::NoError)
+        return ReadFailure(UnreadableReason(file.errorString()));
     if (bytes.size() > sizeLimit) return ReadFailure(TooLargeReason(sizeLimit));
     return read(bytes, info.absolutePath());
 }

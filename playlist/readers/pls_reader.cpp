@@ -58,19 +58,19 @@ class PlaylistSection {
 public:
     explicit PlaylistSection(PlaylistContents& contents) : contents_(contents) {}
 
-    void addFile(QStringView number, QStringView text, const QString& playlistFolder,
-                 qsizetype line) {
+    void addFile(QStringView number, QStringView text, QStringView bytesAsName,
+                 const QString& playlistFolder, qsizetype line) {
         NumberedKeys* keys = keysOf(number);
         if (!keys) {
             // Once entries were left out, more of them change nothing.
             if (!contents_.entriesLeftOut)
                 contents_.entriesLeftOut =
-                    ReadEntry(contents_, text, playlistFolder, line).has_value();
+                    ReadEntry(contents_, text, playlistFolder, line, bytesAsName).has_value();
             return;
         }
         if (keys->hasFile) return;
         keys->hasFile = true;
-        keys->entry = ReadEntry(contents_, text, playlistFolder, line);
+        keys->entry = ReadEntry(contents_, text, playlistFolder, line, bytesAsName);
         if (!keys->entry) return;
         // Entries of one folder share its text from the start, rather than each holding its own
         // copy until they are kept.
@@ -147,8 +147,8 @@ ReadResult ReadPls(const QByteArray& bytes, const QString& playlistFolder) {
     bool hasPlaylistSection = false;
     bool inPlaylistSection = false;
     PlaylistSection section(contents);
-    const PlaylistLines lines =
-        ForEachPlaylistLine(bytes, contents, [&](QStringView line, qsizetype number) {
+    const PlaylistLines lines = ForEachPlaylistLine(
+        bytes, contents, [&](QStringView line, qsizetype number, QStringView bytesAsName) {
             if (const std::optional<bool> isPlaylist = SectionIsPlaylist(line)) {
                 inPlaylistSection = *isPlaylist;
                 hasPlaylistSection = hasPlaylistSection || inPlaylistSection;
@@ -158,9 +158,14 @@ ReadResult ReadPls(const QByteArray& bytes, const QString& playlistFolder) {
             if (!inPlaylistSection || equals < 0) return;
             const QStringView key = line.first(equals).trimmed();
             const QStringView value = line.sliced(equals + 1).trimmed();
-            if (const QStringView filed = KeyNumber(key, u"file"); !filed.isEmpty())
-                section.addFile(filed, value, playlistFolder, number);
-            else if (const QStringView titled = KeyNumber(key, u"title"); !titled.isEmpty())
+            if (const QStringView filed = KeyNumber(key, u"file"); !filed.isEmpty()) {
+                // The key is ASCII, so the bytes' first "=" is the text's.
+                const QStringView valueBytes =
+                    bytesAsName.isNull()
+                        ? QStringView()
+                        : bytesAsName.sliced(bytesAsName.indexOf(u'=') + 1).trimmed();
+                section.addFile(filed, value, valueBytes, playlistFolder, number);
+            } else if (const QStringView titled = KeyNumber(key, u"title"); !titled.isEmpty())
                 section.addTitle(titled, value);
             else if (const QStringView timed = KeyNumber(key, u"length"); !timed.isEmpty())
                 section.addLength(timed, value);

@@ -32,8 +32,12 @@ void NoteOverLongLine(PlaylistContents& contents, qsizetype line) {
 }
 
 std::optional<PlaylistEntry> ReadEntry(PlaylistContents& contents, QStringView text,
-                                       const QString& playlistFolder, qsizetype line) {
-    const QString path = ResolveEntryLocation(text.toString(), playlistFolder);
+                                       const QString& playlistFolder, qsizetype line,
+                                       QStringView bytesAsName) {
+    const QString path =
+        bytesAsName.isNull()
+            ? ResolveEntryLocation(text.toString(), playlistFolder)
+            : ResolveEightBitEntryLocation(text.toString(), bytesAsName.toString(), playlistFolder);
     if (path.isEmpty()) return std::nullopt;
     if (!IsEntryWithinLimit(path)) {
         NoteOverLongLine(contents, line);
@@ -63,17 +67,18 @@ void KeepEntry(PlaylistContents& contents, PlaylistEntry entry, CarriedInfo info
 }
 
 void AppendEntry(PlaylistContents& contents, QStringView text, const QString& playlistFolder,
-                 qsizetype line, CarriedInfo info) {
+                 qsizetype line, CarriedInfo info, QStringView bytesAsName) {
     // Once entries were left out, more of them change nothing.
     if (contents.entriesLeftOut) return;
-    if (std::optional<PlaylistEntry> entry = ReadEntry(contents, text, playlistFolder, line))
+    if (std::optional<PlaylistEntry> entry =
+            ReadEntry(contents, text, playlistFolder, line, bytesAsName))
         KeepEntry(contents, std::move(*entry), std::move(info));
 }
 
 PlaylistLines ForEachPlaylistLine(QByteArrayView bytes, PlaylistContents& contents,
                                   const PlaylistLineTaker& take) {
     PlaylistLines met = PlaylistLines::None;
-    ForEachDecodedLine(bytes, [&](QStringView line, qsizetype number) {
+    ForEachDecodedLine(bytes, [&](QStringView line, qsizetype number, QStringView bytesAsName) {
         if (LooksBinary(line)) {
             met = PlaylistLines::Binary;
             return false;
@@ -82,7 +87,7 @@ PlaylistLines ForEachPlaylistLine(QByteArrayView bytes, PlaylistContents& conten
         if (line.isNull())
             NoteOverLongLine(contents, number);
         else
-            take(line, number);
+            take(line, number, bytesAsName);
         return true;
     });
     return met;

@@ -34,9 +34,11 @@ std::optional<int> ParseSeconds(QStringView text);
 void NoteOverLongLine(PlaylistContents& contents, qsizetype line);
 
 // The entry the text on the given line names, as the path of its file. None when it names nothing,
-// or when it is longer than any path or address can be: such a line is noted in the contents.
+// or when it is longer than any path or address can be: such a line is noted in the contents. A
+// line read in a code page gives its bytes as a file name too (see DecodedLineTaker).
 std::optional<PlaylistEntry> ReadEntry(PlaylistContents& contents, QStringView text,
-                                       const QString& playlistFolder, qsizetype line);
+                                       const QString& playlistFolder, qsizetype line,
+                                       QStringView bytesAsName = {});
 
 // Adds an entry read, with what the playlist said about it. Past the playlist's limit it is only
 // noted that entries were left out.
@@ -47,10 +49,12 @@ bool IsFull(const PlaylistContents& contents);
 
 // ReadEntry and KeepEntry in one, for readers that meet the entries in their order.
 void AppendEntry(PlaylistContents& contents, QStringView text, const QString& playlistFolder,
-                 qsizetype line, CarriedInfo info = {});
+                 qsizetype line, CarriedInfo info = {}, QStringView bytesAsName = {});
 
-// Takes a line of a line-based playlist that may name an entry, with its number.
-using PlaylistLineTaker = std::function<void(QStringView line, qsizetype number)>;
+// Takes a line of a line-based playlist that may name an entry, with its number and, for a line
+// read in a code page, its bytes as a file name (see DecodedLineTaker).
+using PlaylistLineTaker =
+    std::function<void(QStringView line, qsizetype number, QStringView bytesAsName)>;
 
 // What the reading of a line-based playlist met: no line at all (blank lines aside), lines, or a
 // binary line, at which it stopped.

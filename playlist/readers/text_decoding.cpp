@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "playlist/file_name_codec.h"
 #include "playlist/readers/code_page_detection.h"
 
 namespace {
@@ -65,9 +66,10 @@ bool StartsWithUnicodeMark(QByteArrayView bytes) {
 }
 
 void ForEachDecodedLine(QByteArrayView bytes, const DecodedLineTaker& take) {
-    const auto takeTrimmed = [&take](QStringView line, qsizetype number) {
+    const auto takeTrimmed = [&take](QStringView line, qsizetype number,
+                                     QStringView bytesAsName = {}) {
         line = line.trimmed();
-        return line.isEmpty() || take(line, number);
+        return line.isEmpty() || take(line, number, bytesAsName.trimmed());
     };
     const auto isOverLong = [](auto line) { return line.trimmed().size() > kMaxPlaylistLineBytes; };
     if (!bytes.startsWith(kUtf8Mark)) {
@@ -77,7 +79,8 @@ void ForEachDecodedLine(QByteArrayView bytes, const DecodedLineTaker& take) {
             // decoder drops the mark.
             const QString text = QStringDecoder(*unicode).decode(bytes);
             ForEachLine(QStringView(text), [&](QStringView line, qsizetype number) {
-                return isOverLong(line) ? take(QStringView(), number) : takeTrimmed(line, number);
+                return isOverLong(line) ? take(QStringView(), number, QStringView())
+                                        : takeTrimmed(line, number);
             });
             return;
         }
@@ -86,9 +89,12 @@ void ForEachDecodedLine(QByteArrayView bytes, const DecodedLineTaker& take) {
     std::optional<QStringDecoder> eightBit;
     if (!bytes.isValidUtf8()) eightBit = EightBitDecoderFor(EightBitSample(bytes));
     ForEachLine(bytes, [&](QByteArrayView line, qsizetype number) {
-        if (isOverLong(line)) return take(QStringView(), number);
-        const QString text =
-            eightBit && !line.isValidUtf8() ? eightBit->decode(line) : QString::fromUtf8(line);
-        return takeTrimmed(text, number);
+        if (isOverLong(line)) return take(QStringView(), number, QStringView());
+        if (!eightBit || line.isValidUtf8()) return takeTrimmed(QString::fromUtf8(line), number);
+#ifdef Q_OS_WIN
+        return takeTrimmed(QString(eightBit->decode(line)), number);
+#else
+        return takeTrimmed(QString(eightBit->decode(line)), number, DecodeFileName(line));
+#endif
     });
 }

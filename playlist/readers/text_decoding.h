@@ -23,8 +23,11 @@ inline constexpr qsizetype kMaxPlaylistLineBytes = qsizetype{16} * 1024;
 
 // Takes a line of a line-based playlist and its number; false stops the reading. A line longer than
 // kMaxPlaylistLineBytes comes undecoded, as a null view, so that a file of one line of a gigabyte
-// is not held again as text.
-using DecodedLineTaker = std::function<bool(QStringView line, qsizetype number)>;
+// is not held again as text. A line read in an 8-bit code page comes also as its bytes kept as a
+// file name (DecodeFileName, without surrounding blanks): a path in it may mean the file of those
+// very bytes. Other lines (and every line on Windows, whose names are text) give a null view.
+using DecodedLineTaker =
+    std::function<bool(QStringView line, qsizetype number, QStringView bytesAsName)>;
 
 // Hands over each non-blank line of a line-based playlist's bytes, without surrounding blanks,
 // with its number (from 1, blank lines counted; CR LF, LF and CR each end a line). A byte-order

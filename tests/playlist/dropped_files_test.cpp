@@ -45,6 +45,23 @@ TEST(DroppedFiles, AddsAudioAndVideoOfEveryKind) {
     EXPECT_EQ(dropped, EntriesOf({"a.flac", "b.opus", "c.m4a", "d.mkv"}, QStringList(4, work)));
 }
 
+// A drop is taken in its order, as files handed to the program are: runs of media to add, and each
+// playlist file (one the readers know or not) to open in its place.
+TEST(DroppedFiles, PlaylistsAreStepsOfTheirOwnInDropOrder) {
+    const QString work = NativeFolderPath(TestWorkFolder());
+    QList<QUrl> urls;
+    for (const char* name : {"a.mp3", "b.flac", "list.m3u", "list.asx", "c.mp3", "notes.txt"})
+        urls.append(QUrl::fromLocalFile(WriteWorkFile(QString::fromUtf8(name), {})));
+    const QList<DropStep> steps = StepsOfDrop(urls, FilePatternSet(kMediaFilePatterns));
+    ASSERT_EQ(steps.size(), 4);
+    EXPECT_EQ(steps[0].media, EntriesOf({"a.mp3", "b.flac"}, {work, work}));
+    EXPECT_EQ(steps[1].playlist, WorkPath("list.m3u"));
+    EXPECT_EQ(steps[2].playlist, WorkPath("list.asx"));
+    EXPECT_EQ(steps[3].media, EntriesOf({"c.mp3"}, {work}));
+    for (const int media : {0, 3}) EXPECT_TRUE(steps[media].playlist.isEmpty());
+    for (const int playlist : {1, 2}) EXPECT_TRUE(steps[playlist].media.isEmpty());
+}
+
 #ifndef Q_OS_WIN
 // A file manager percent-escapes a name's bytes that aren't UTF-8; the entry keeps those bytes.
 TEST(DroppedFiles, KeepsNamesThatAreNotUtf8) {

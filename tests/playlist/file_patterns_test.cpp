@@ -15,22 +15,25 @@
 #include "playlist/file_name_codec.h"
 #include "playlist/folder_listing.h"
 #include "tests/support/isolation.h"
+#include "tests/support/listed_names.h"
 
 TEST(FilePatterns, MatchesTheSixMediaTypesInAnyCase) {
-    const FilePatternSet media(kMediaFilePatterns);
-    const struct {
-        const char* name;
-        bool listed;
-    } cases[] = {
-        {"a.mp3", true},     {"b.WAV", true}, {"c.Mid", true},         {"d.wma", true},
-        {"e.AVI", true},     {"f.wmV", true}, {"song.mp3.txt", false}, {"mp3", false},
-        {"x.mp4", false},    {".mp3", true},  {"a.midi", false},       {"noext", false},
-        {"пісня.MP3", true}, {"a.mp", false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(media.matches(QString::fromUtf8(c.name)), c.listed) << c.name;
-    }
+    ExpectListed(FilePatternSet(kMediaFilePatterns), {
+                                                         {"a.mp3", true},
+                                                         {"b.WAV", true},
+                                                         {"c.Mid", true},
+                                                         {"d.wma", true},
+                                                         {"e.AVI", true},
+                                                         {"f.wmV", true},
+                                                         {"song.mp3.txt", false},
+                                                         {"mp3", false},
+                                                         {"x.mp4", false},
+                                                         {".mp3", true},
+                                                         {"a.midi", false},
+                                                         {"noext", false},
+                                                         {"пісня.MP3", true},
+                                                         {"a.mp", false},
+                                                     });
 }
 
 TEST(FilePatterns, WildcardsBacktrack) {
@@ -40,6 +43,31 @@ TEST(FilePatterns, WildcardsBacktrack) {
     EXPECT_FALSE(set.matches(u"abc"));
     EXPECT_TRUE(set.matches(u"box"));
     EXPECT_FALSE(set.matches(u""));
+}
+
+// The MIME database's patterns: classes of letters, and endings that hold no wildcard, which are
+// looked up by the name's ending.
+TEST(FilePatterns, ClassesAndPlainEndings) {
+    const FilePatternSet set(
+        QStringList{"*.anim[1-9j]", "[0-9][0-9][0-9].vdr", "*.mp+", "*.[!x]y", "*.Ab", "*.[q"});
+    ExpectListed(set, {
+                          {"a.anim1", true},
+                          {"a.ANIMJ", true},
+                          {"a.anim0", false},
+                          {"a.animk", false},
+                          {"001.vdr", true},
+                          {"01.vdr", false},
+                          {"a001.vdr", false},
+                          {"x.MP+", true},
+                          {"x.mp", false},
+                          {"a.zy", true},
+                          {"a.xy", false},
+                          {"a.XY", false},
+                          {"q.aB", true},
+                          {"ab", false},
+                          {"a.[q", true},
+                          {"a.q", false},
+                      });
 }
 
 TEST(FolderListing, ListsMatchingFilesOnlySortedWithoutCase) {

@@ -202,11 +202,12 @@ TEST(Browser, AFolderIsReadOnceForBothLists) {
 
 // A folder whose pass takes longer than the window's share is read on by a worker: the chain down
 // to it shows at once, both lists fill once it is read, as a listing in the window fills them;
-// leaving it before then shows the other folder alone; ">>" meanwhile adds all of it.
+// leaving it before then shows the other folder alone; ">>" meanwhile adds all of it; another
+// choice of types meanwhile is looked at once it is read.
 TEST(Browser, ALargeFolderIsReadOnAWorker) {
     QStringList names;
     for (int i = 0; i < 500; ++i) names.append(QStringLiteral("Track %1.mp3").arg(i));
-    const QString large = MakeFolder("large", names);
+    const QString large = MakeFolder("large", names + QStringList{"Track.flac"});
     MakeFolder("large/sub");
     const QString small = MakeFolder("small", {"a.wav"});
     auto window = OpenMainWindow();
@@ -235,4 +236,9 @@ TEST(Browser, ALargeFolderIsReadOnAWorker) {
     window->lblAddAll_Click();
     EXPECT_EQ(ShownEntries(*window).size(), 500);
     EXPECT_EQ(window->File1->items(), inWindowFiles);
+
+    BrowseTo(*window, small);
+    BrowseTo(*window, large);
+    window->File1->setAllMedia(true);
+    QTRY_COMPARE(window->File1->listCount(), 501);
 }

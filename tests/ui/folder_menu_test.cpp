@@ -37,8 +37,10 @@ protected:
         BrowseTo(*window_, root_);
     }
 
-    int rowOf(const QString& name) const {
-        const QStringList rows = window_->Dir1->items();
+    int rowOf(const QString& name) const { return rowOf(*window_, name); }
+
+    static int rowOf(const frmMain& window, const QString& name) {
+        const QStringList rows = window.Dir1->items();
         for (int row = 0; row < rows.size(); ++row)
             if (rows.at(row).trimmed() == name) return row;
         ADD_FAILURE() << "no row " << name.toStdString();
@@ -47,9 +49,13 @@ protected:
 
     // A right click on the folder's row, then a click on the menu's command.
     void chooseFromMenu(const QString& name, const QString& command) {
-        QWidget* viewport = window_->Dir1->viewport();
+        chooseFromMenu(*window_, name, command);
+    }
+
+    static void chooseFromMenu(frmMain& window, const QString& name, const QString& command) {
+        QWidget* viewport = window.Dir1->viewport();
         const QPoint pos =
-            window_->Dir1->visualRect(window_->Dir1->model()->index(rowOf(name), 0)).center();
+            window.Dir1->visualRect(window.Dir1->model()->index(rowOf(window, name), 0)).center();
         QContextMenuEvent click(QContextMenuEvent::Mouse, pos, viewport->mapToGlobal(pos));
         QApplication::sendEvent(viewport, &click);
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -63,7 +69,8 @@ protected:
             commands.append(text);
             if (text == command) chosen = action;
         }
-        EXPECT_EQ(commands, QStringList({"Добавить папку", "Добавить с подпапками"}));
+        EXPECT_EQ(commands,
+                  QStringList({"Добавить папку", "Добавить с подпапками", "", "Все медиафайлы"}));
         ASSERT_NE(chosen, nullptr);
         menu->close();
         chosen->trigger();
@@ -135,6 +142,36 @@ TEST_F(FolderMenu, TheLimitCountsFilesHandedOverDuringTheWalk) {
                   row.lastEntries);
         EXPECT_EQ(user.messages(), row.messages);
     }
+}
+
+// "Все медиафайлы" makes the file list, ">>" and the menu's commands take every audio and video
+// type; the choice is kept in the settings file for the next start, which takes it after its first
+// frame.
+TEST_F(FolderMenu, AllMediaFilesListsEveryMediaTypeAndIsKeptForTheNextStart) {
+    const QString albums =
+        MakeFolder("music/albums", {"b.flac", "a.ogg", "c.mp3", "cover.jpg", "list.m3u", "x.cue"});
+    MakeFolder("music/albums/cd2", {"d.opus"});
+    BrowseTo(*window_, albums);
+    EXPECT_EQ(window_->File1->items(), QStringList{"c.mp3"});
+    chooseFromMenu(*window_, "albums", "Все медиафайлы");
+    const QStringList media = {"a.ogg", "b.flac", "c.mp3"};
+    EXPECT_EQ(window_->File1->items(), media);
+    window_->lblAddAll_Click();
+    window_->Dir1_AddTree(albums);
+    EXPECT_EQ(FileNamesOf(window_->playlist().entries()), media + media + QStringList{"d.opus"});
+    window_->close();
+    const QString settingsFile = TestSettingsFolder() + "/Lyrantel/Lyrantel.conf";
+    EXPECT_TRUE(ReadBytes(settingsFile).split('\n').contains("AllMedia_10=1"));
+
+    auto next = OpenMainWindow();
+    EXPECT_EQ(next->Dir1->path(), albums);
+    EXPECT_EQ(next->File1->items(), QStringList{"c.mp3"});  // until the first frame
+    next->show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return next->File1->items() == media; }));
+    chooseFromMenu(*next, "albums", "Все медиафайлы");  // off again
+    EXPECT_EQ(next->File1->items(), QStringList{"c.mp3"});
+    next->close();
+    EXPECT_TRUE(ReadBytes(settingsFile).split('\n').contains("AllMedia_10=0"));
 }
 
 TEST_F(FolderMenu, KeysActOnTheHighlightedFolder) {

@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "platform/single_instance.h"
+#include "playlist/file_name_codec.h"
 #include "playlist/playlist_limits.h"
 #include "tests/support/isolation.h"
 #include "tests/support/main_window.h"
@@ -24,6 +25,7 @@
 #include "ui/handed_paths_queue.h"
 
 #ifndef Q_OS_WIN
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -60,6 +62,95 @@ TEST(OpenArguments, AddsAudioAndVideoOfEveryKind) {
     EXPECT_EQ(FileNamesOf(window->playlist().entries()),
               (QStringList{"a.flac", "b.opus", "c.m4a", "d.webm"}));
 }
+
+// Playlists of types the readers don't know (by extension, or as the MIME database takes them by
+// their content) are named as "Открыть" names them, whichever way they come; a file that is no
+// playlist keeps the message of what is neither.
+TEST(OpenArguments, UnknownPlaylistsGetTheMessageOfOpen) {
+    const QStringList playlists = {
+        WriteWorkFile("list.asx",
+                      "<asx version=\"3.0\"><entry><ref href=\"a.mp3\"/></entry></asx>"),
+        WriteWorkFile("disc.cue", "FILE \"a.wav\" WAVE\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"),
+        WriteWorkFile("list", "#EXTM3U\n#EXTINF:1,a\n/m/a.mp3\n"),
+    };
+    const QString notes = WriteWorkFile("notes.txt", "a.mp3\n");
+    QStringList unknownType;
+    for (const QString& playlist : playlists)
+        unknownType.append("Не удалось открыть список воспроизведения\n" + playlist +
+                           "\n\nНеизвестный тип списка воспроизведения: ожидается файл .m3u, "
+                           ".m3u8, .pls, .wpl или .xspf.");
+    auto window = OpenMainWindow();
+    window->playlist().append(EntriesOf({"old.mp3"}, {"/old"}));
+    {
+        ModalAnswer user;
+        for (const QString& playlist : playlists) window->OpenPlaylistFile(playlist);
+        EXPECT_EQ(user.messages(), unknownType);
+    }
+    {
+        ModalAnswer user;
+        window->openArguments(playlists + QStringList{notes});
+        EXPECT_EQ(user.messages(),
+                  unknownType + QStringList{"Не удалось открыть:\n" + notes +
+                                            "\n\nЭто не список воспроизведения, не медиафайл и "
+                                            "не папка."});
+    }
+    {
+        ModalAnswer user;
+        QList<QUrl> dropped;
+        for (const QString& path : playlists + QStringList{notes})
+            dropped.append(QUrl::fromLocalFile(path));
+        window->lstPL_FilesDropped(dropped);
+        EXPECT_EQ(user.messages(), unknownType);  // a drop leaves out what it can't take
+    }
+    EXPECT_EQ(FileNamesOf(window->playlist().entries()), QStringList{"old.mp3"});
+}
+
+#ifndef Q_OS_WIN
+// A name that isn't UTF-8, started from a shell as "Open with" starts it: the later start hands
+// its bytes over, and the window adds the file the browser lists.
+TEST(OpenArguments, TakesANameThatIsNotUtf8) {
+    const QString runtime = MakeFolder("runtime");
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString music = MakeFolder("music");
+    const QByteArray name = "latin\xe9 byte.flac";
+    const QByteArray path = QFile::encodeName(music) + '/' + name;
+    const int fd = ::open(path.constData(), O_CREAT | O_WRONLY, 0600);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
+    SingleInstance running;
+    ASSERT_TRUE(running.listen());
+    QSignalSpy received(&running, &SingleInstance::pathsReceived);
+    QProcess later;
+    later.setWorkingDirectory(music);
+    later.start("/bin/sh",
+                {"-c", "exec \"$0\" \"$(printf 'latin\\351 byte.flac')\"", LYRANTEL_EXECUTABLE});
+    const bool handed = received.wait(10000);
+    EXPECT_TRUE(later.waitForFinished(10000));
+    qunsetenv("XDG_RUNTIME_DIR");
+    ASSERT_TRUE(handed);
+    const QStringList paths = received[0][0].toStringList();
+    ASSERT_EQ(paths.size(), 1);
+    EXPECT_EQ(EncodeFileName(paths[0]), path);
+
+    auto window = OpenMainWindow();
+    ModalAnswer user;
+    window->openArguments(paths);
+    EXPECT_EQ(user.messages(), QStringList());
+    ASSERT_EQ(window->playlist().count(), 1);
+    EXPECT_EQ(EncodeFileName(EntryPath(window->playlist().entries()[0])), path);
+
+    // A playlist of such a name opens too.
+    const QByteArray list = QFile::encodeName(music) + "/list\xe9.m3u";
+    const int listFd = ::open(list.constData(), O_CREAT | O_WRONLY, 0600);
+    ASSERT_GE(listFd, 0);
+    ASSERT_EQ(::write(listFd, "/m/x.mp3\n", 9), 9);
+    ::close(listFd);
+    window->openArguments({DecodeFileName(list)});
+    EXPECT_EQ(user.messages(), QStringList());
+    EXPECT_EQ(PathsOf(window->playlist().entries()), QStringList{"/m/x.mp3"});
+}
+#endif
 
 TEST(OpenArguments, StopsAtTheLimitWithOneMessage) {
     const QString music = MakeFolder("music", {"a.mp3", "b.mp3", "c.mp3"});

@@ -42,6 +42,8 @@ TEST(PlaylistHistory, EveryChangeIsTakenBackAndMadeAgain) {
         {"repeats", [](frmMain& w) { w.playlist().removeRepeats(); }},
         {"missing", [](frmMain& w) { w.playlist().removeMissing(); }},
         {"Открыть", [&](frmMain& w) { w.OpenPlaylistFile(saved); }},
+        {"a playlist dropped",
+         [&](frmMain& w) { w.lstPL_FilesDropped({QUrl::fromLocalFile(saved)}); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

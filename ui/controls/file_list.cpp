@@ -4,10 +4,20 @@
 #include <utility>
 
 #include "playlist/folder_listing.h"
+#include "playlist/media_files.h"
 
 FileList::FileList(const QString& patterns, QWidget* parent)
     : TextListBox(parent), patterns_(patterns) {
     connect(&watch_, &FolderWatch::changed, this, &FileList::refresh);
+}
+
+const FilePatternSet& FileList::patterns() const {
+    return allMedia_ ? AllMediaFilePatterns() : patterns_;
+}
+
+void FileList::setAllMedia(bool on) {
+    if (std::exchange(allMedia_, on) == on) return;
+    if (!path_.isEmpty()) refresh();
 }
 
 void FileList::offerFiles(const QString& folder, QStringList files) {
@@ -25,10 +35,11 @@ bool FileList::setPath(const QString& folder) {
     // An offer is for the setPath that follows it: taken or not, it goes.
     const bool offered = std::exchange(offeredFolder_, QString()) == folder;
     std::optional<QStringList> files =
-        offered ? std::exchange(offeredFiles_, {}) : ListMatchingFiles(folder, patterns_);
+        offered ? std::exchange(offeredFiles_, {}) : ListMatchingFiles(folder, patterns());
     offeredFiles_.clear();
     const bool pending = std::exchange(offerPending_, false);
     pendingFolder_ = offered && pending ? folder : QString();
+    refreshAfterReading_ = false;
     // The pointer tells that the list fills later.
     if (pendingFolder_.isEmpty())
         unsetCursor();
@@ -45,14 +56,18 @@ void FileList::showReadFiles(const QString& folder, QStringList files) {
     if (std::exchange(pendingFolder_, QString()) != folder || path_ != folder) return;
     unsetCursor();
     setItems(std::move(files));
+    if (std::exchange(refreshAfterReading_, false)) refresh();
 }
 
 void FileList::refresh() {
-    // The reading under way sees the folder as it is now.
-    if (!pendingFolder_.isEmpty()) return;
+    // A change (or another choice of types) while the folder is read is looked at once it is.
+    if (!pendingFolder_.isEmpty()) {
+        refreshAfterReading_ = true;
+        return;
+    }
     const int selected = listIndex();
     const QString selectedName = selected >= 0 ? item(selected) : QString();
-    std::optional<QStringList> files = ListMatchingFiles(path_, patterns_);
+    std::optional<QStringList> files = ListMatchingFiles(path_, patterns());
     setItems(files ? std::move(*files) : QStringList());
     if (!selectedName.isEmpty()) setListIndex(static_cast<int>(items().indexOf(selectedName)));
 }

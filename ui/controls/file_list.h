@@ -5,16 +5,20 @@
 #include "ui/controls/folder_watch.h"
 #include "ui/controls/list_box.h"
 
-// The file list: the files of one folder whose names match its patterns, sorted without regard to
-// case. Folders and hidden files are not listed. It follows files that appear in or leave its
-// folder by itself.
+// The file list: the files of one folder whose names match its patterns (or, when the user asks for
+// all media, those of every audio and video type), sorted without regard to case. Folders and
+// hidden files are not listed. It follows files that appear in or leave its folder by itself.
 class FileList : public TextListBox {
     Q_OBJECT
 public:
     FileList(const QString& patterns, QWidget* parent = nullptr);
 
     const QString& path() const { return path_; }
-    const FilePatternSet& patterns() const { return patterns_; }
+    // What the list shows, and what ">>" and the folder list's menu add.
+    const FilePatternSet& patterns() const;
+    // Every audio and video type instead of the list's own patterns; the folder is listed again.
+    void setAllMedia(bool on);
+    bool allMedia() const { return allMedia_; }
     // False, and the list stays as it was, when the folder can't be opened.
     bool setPath(const QString& folder);
     // The folder's matching files, read by the folder list in its own pass over the folder: the
@@ -30,10 +34,12 @@ public:
 
 private:
     FilePatternSet patterns_;
+    bool allMedia_ = false;
     QString path_;
     QString offeredFolder_;
     QStringList offeredFiles_;
     bool offerPending_ = false;
     QString pendingFolder_;  // shown while its files are read
+    bool refreshAfterReading_ = false;
     FolderWatch watch_;
 };

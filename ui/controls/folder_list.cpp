@@ -49,6 +49,7 @@ bool FolderList::setPath(const QString& folder) {
     }
     startFolder_.clear();
     pending_.reset();  // a folder left before its reading ended
+    refreshAfterReading_ = false;
     path_ = target;
     watch_.watch(target);
     if (reading->readUntil(QDeadlineTimer(readingBudgetMs_))) {
@@ -75,6 +76,7 @@ void FolderList::showReadFolder(const QString& target, FolderNames names) {
     showFolder(target, names.subfolders);
     setListIndex(selected);
     if (files_) files_->showReadFiles(target, std::move(names.files));
+    if (std::exchange(refreshAfterReading_, false)) refresh();
 }
 
 void FolderList::finishReading() {
@@ -82,8 +84,11 @@ void FolderList::finishReading() {
 }
 
 void FolderList::refresh() {
-    // The reading under way sees the folder as it is now.
-    if (pending_) return;
+    // A change while the folder is read is looked at once it is.
+    if (pending_) {
+        refreshAfterReading_ = true;
+        return;
+    }
     if (const std::optional<QStringList> subfolders = ListSubfolders(path_)) {
         const int selected = listIndex();
         const QString selectedPath = selected >= 0 ? rowPaths_.at(selected) : QString();

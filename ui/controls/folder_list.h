@@ -66,5 +66,6 @@ private:
     FolderWatch watch_;
     FileList* files_ = nullptr;
     std::unique_ptr<BackgroundFolderReading> pending_;
+    bool refreshAfterReading_ = false;
     int readingBudgetMs_ = 12;
 };
