@@ -2,9 +2,9 @@
 // Names that players misread, as real files: saved in every type and in every way the program
 // saves, then opened again, each entry names its own file; a relative M3U escaped as some players
 // write it finds them too.
-#include <fcntl.h>
+#include "tests/support/tricky_names.h"
+
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QDir>
 
@@ -20,50 +20,6 @@
 
 namespace {
 
-struct TrickyName {
-    const char* folder;  // under the test's root folder
-    QByteArray name;     // the bytes on disk
-};
-
-// Fifteen names that players were seen to misread, then the shapes of an address or a drive and a
-// name ending in a blank.
-const TrickyName kNames[] = {
-    {"Music", " leading blank.mp3"},
-    {"Music", "#start.mp3"},
-    {"Music", "-leading dash.mp3"},
-    {"Music", "a&b.mp3"},
-    {"Music", "a<b>c.mp3"},
-    {"Music", "hash#1.mp3"},
-    {"Music", "latin\xe9 byte.mp3"},
-    {"Music", "line\nfeed.mp3"},
-    {"Music", QByteArray(242, 'n') + ".mp3"},
-    {"Music", "percent%20x.mp3"},
-    {"Music", "with space.mp3"},
-    {"Music", "\xd0\x9a\xd0\xb8\xd0\xbd\xd0\xbe.mp3"},
-    {"Music", "\xe2\x84\x96 1.mp3"},
-    {"R&B", "a.mp3"},
-    {"\xd0\x9c\xd1\x83\xd0\xb7\xd1\x8b\xd0\xba\xd0\xb0", "b.mp3"},
-    {"Music", "file:a.wav"},
-    {"Music", "http:x.mp3"},
-    {"Music", "c:d.mp3"},
-    {"Music", "trailing blank.mp3 "},
-};
-
-// The files, made on disk by their bytes, as entries of the playlist.
-PlaylistEntries MakeFiles(const QString& root) {
-    PlaylistEntries entries;
-    for (const TrickyName& tricky : kNames) {
-        const QString folder = root + u'/' + QString::fromUtf8(tricky.folder);
-        QDir().mkpath(folder);
-        const QByteArray path = EncodeFileName(folder) + '/' + tricky.name;
-        const int file = ::open(path.constData(), O_CREAT | O_WRONLY, 0644);
-        EXPECT_GE(file, 0) << path.constData();
-        ::close(file);
-        entries.append({folder, DecodeFileName(tricky.name), {}, {}});
-    }
-    return entries;
-}
-
 QStringList SaveAndOpen(const QString& path, PlaylistType type, PlaylistTarget target,
                         const PlaylistEntries& entries) {
     QString text;
@@ -78,7 +34,7 @@ QStringList SaveAndOpen(const QString& path, PlaylistType type, PlaylistTarget t
 
 TEST(TrickyNames, EachEntryNamesItsFileAfterEverySave) {
     const QString root = WorkPath("root");
-    const PlaylistEntries entries = MakeFiles(root);
+    const PlaylistEntries entries = MakeTrickyFiles(root);
     PlaylistEntries tagged;
     for (const PlaylistEntry& entry : entries) tagged.append(EntryWithTags(entry));
     const QStringList paths = PathsOf(entries);
@@ -113,7 +69,7 @@ TEST(TrickyNames, EachEntryNamesItsFileAfterEverySave) {
 // entry that would start like a comment, a blank or an address; ordinary names as they are.
 TEST(TrickyNames, MisreadNamesAreWrittenSoEveryPlayerReadsThem) {
     const QString root = WorkPath("root");
-    const PlaylistEntries entries = MakeFiles(root);
+    const PlaylistEntries entries = MakeTrickyFiles(root);
     const QByteArray music = EncodeFileName(root) + "/Music/";
     QString plain;
     AppendPlaylistLines(plain, PlaylistType::M3U, PlaylistTarget::Player, entries, QString(), u'/');
@@ -159,9 +115,9 @@ TEST(TrickyNames, MisreadNamesAreWrittenSoEveryPlayerReadsThem) {
 // path names it; a path whose escapes name no file either is kept as written.
 TEST(TrickyNames, AnEscapedRelativeM3uFindsEveryFile) {
     const QString root = WorkPath("root");
-    const PlaylistEntries entries = MakeFiles(root);
+    const PlaylistEntries entries = MakeTrickyFiles(root);
     QByteArray text = "#EXTM3U\n";
-    for (const TrickyName& tricky : kNames)
+    for (const TrickyName& tricky : TrickyNames())
         text += QByteArray(tricky.folder).toPercentEncoding("/") + '/' +
                 tricky.name.toPercentEncoding("/") + '\n';
     text += "Music/missing%20file.mp3\n";
