@@ -65,8 +65,9 @@ TEST(TrickyNames, EachEntryNamesItsFileAfterEverySave) {
     }
 }
 
-// How the names are written: a URI where players would misread the path, "./" before a relative
-// entry that would start like a comment, a blank or an address; ordinary names as they are.
+// How the names are written: a URI where players would misread the path, relative or absolute; "./"
+// before a relative entry that would start with a blank or like an address; ordinary names as they
+// are.
 TEST(TrickyNames, MisreadNamesAreWrittenSoEveryPlayerReadsThem) {
     const QString root = WorkPath("root");
     const PlaylistEntries entries = MakeTrickyFiles(root);
@@ -89,19 +90,23 @@ TEST(TrickyNames, MisreadNamesAreWrittenSoEveryPlayerReadsThem) {
         {plainBytes, "file://" + music + "%23start.mp3"},
         {plainBytes, "file://" + music + "%20leading%20blank.mp3"},
         {plainBytes, "file://" + music + "percent%2520x.mp3"},
+        {plainBytes, "file://" + music + "query%3Fx.mp3"},
         {plainBytes, "file://" + music + "trailing%20blank.mp3%20"},
         {plainBytes, music + "-leading dash.mp3"},
         {plainBytes, music + "a&b.mp3"},
         {plainBytes, music + "with space.mp3"},
         {plainBytes, music + "file:a.wav"},
-        {movingBytes, "./#start.mp3"},
         {movingBytes, "./ leading blank.mp3"},
         {movingBytes, "./file:a.wav"},
         {movingBytes, "./http:x.mp3"},
         {movingBytes, "./c:d.mp3"},
-        {movingBytes, "hash#1.mp3"},
-        {movingBytes, "percent%20x.mp3"},
+        {movingBytes, "file://" + music + "%23start.mp3"},
+        {movingBytes, "file://" + music + "hash%231.mp3"},
+        {movingBytes, "file://" + music + "percent%2520x.mp3"},
+        {movingBytes, "file://" + music + "query%3Fx.mp3"},
+        {movingBytes, "file://" + EncodeFileName(root) + "/C%23%20minor/c.mp3"},
         {movingBytes, "-leading dash.mp3"},
+        {movingBytes, "../R&B/a.mp3"},
         {movingBytes, "file://" + music + "trailing%20blank.mp3%20"},
     };
     for (const auto& c : cases) {

@@ -29,6 +29,8 @@ std::span<const TrickyName> TrickyNames() {
         {"Music", "file:a.wav"},
         {"Music", "http:x.mp3"},
         {"Music", "c:d.mp3"},
+        {"Music", "query?x.mp3"},
+        {"C# minor", "c.mp3"},
         {"Music", "trailing blank.mp3 "},
     };
     return kNames;

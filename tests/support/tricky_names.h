@@ -12,8 +12,8 @@ struct TrickyName {
     QByteArray name;     // the bytes on disk
 };
 
-// Fifteen names that players were seen to misread, then the shapes of an address or a drive and a
-// name ending in a blank.
+// Fifteen names that players were seen to misread, then the shapes of an address or a drive, a
+// query, a folder with a fragment's "#" and a name ending in a blank.
 std::span<const TrickyName> TrickyNames();
 
 // The files, made on disk by their bytes under the root, each holding the contents, as entries of
