@@ -35,7 +35,7 @@ struct PlayerReading {
 
 struct Player {
     const char* name;
-    std::initializer_list<PlaylistType> types;  // the playlist types it reads
+    QList<PlaylistType> types;  // the playlist types it reads
     // Why it can't run here, or nothing.
     std::optional<QString> (*absence)();
     PlayerReading (*read)(const QString& playlist);
@@ -67,7 +67,8 @@ std::optional<QString> TotemAbsence() {
     QProcess probe;
     probe.start(QStringLiteral(TOTEM_PLAYLIST_ENTRIES), {QStringLiteral("--check")});
     if (!probe.waitForFinished(60000)) return probe.errorString();
-    if (probe.exitCode() == kSkipped) return QString::fromLocal8Bit(probe.readAllStandardOutput());
+    if (probe.exitCode() == kSkipped)
+        return QString::fromLocal8Bit(probe.readAllStandardOutput()).trimmed();
     return std::nullopt;
 }
 PlayerReading TotemRead(const QString& playlist) {
@@ -79,7 +80,7 @@ PlayerReading TotemRead(const QString& playlist) {
 // of the machine's is read, and no sound or picture is made.
 std::optional<QString> MpvAbsence() {
     if (QStandardPaths::findExecutable(QStringLiteral("mpv")).isEmpty())
-        return QStringLiteral("mpv is missing: apt-get install mpv");
+        return QStringLiteral("no mpv on the PATH (apt-get install mpv)");
     return std::nullopt;
 }
 PlayerReading MpvRead(const QString& playlist) {

@@ -12,7 +12,7 @@ try:
     gi.require_version("TotemPlParser", "1.0")
     from gi.repository import Gio, TotemPlParser
 except (ImportError, ValueError) as missing:
-    print(f"totem-pl-parser is missing ({missing}): apt-get install gir1.2-totemplparser-1.0 python3-gi")
+    print(f"{missing} (apt-get install gir1.2-totemplparser-1.0 python3-gi)")
     sys.exit(77)
 
 if sys.argv[1] == "--check":
