@@ -6,11 +6,11 @@
 
 namespace {
 
-// Whether a relative entry would be read as something else: a comment ("#start.mp3"), a name
-// without its blank (" a.mp3"), an address or a drive ("file:a.wav", "http:x.mp3", "c:a.wav").
+// Whether a relative entry would be read as something else: a name without its blank (" a.mp3"),
+// an address or a drive ("file:a.wav", "http:x.mp3", "c:a.wav"). One that starts like a comment
+// holds a "#", and stays absolute.
 bool StartsAmbiguously(QStringView relative) {
-    return relative.startsWith(u'#') || (!relative.isEmpty() && relative.front().isSpace()) ||
-           SchemeLength(relative) > 0;
+    return (!relative.isEmpty() && relative.front().isSpace()) || SchemeLength(relative) > 0;
 }
 
 }  // namespace
@@ -28,6 +28,7 @@ PlaylistEntries EntriesRelativeTo(
         if (!movable) continue;
         QString path = base.relativeFilePath(entry.folder);
         if (path == u".") path.clear();  // the playlist's own folder: the name alone
+        if (IsMisreadAsRelativePath(path) || IsMisreadAsRelativePath(entry.fileName)) continue;
         if (separator != u'/') path.replace(u'/', separator);
         // "./" in front keeps such an entry the path it is, in every player.
         if (StartsAmbiguously(path.isEmpty() ? QStringView(entry.fileName) : QStringView(path)))

@@ -65,6 +65,11 @@ void AppendPercentEscaped(QString& uri, QStringView text, const KeptCharacters& 
     }
 }
 
+// The characters that make a path a different URI reference: a fragment, a query, an escape.
+bool HoldsUriMarker(QStringView text) {
+    return text.contains(u'#') || text.contains(u'?') || text.contains(u'%');
+}
+
 }  // namespace
 
 bool NeedsEscapedUri(QStringView entry, EntryTextForm form) {
@@ -87,11 +92,12 @@ bool IsMisreadAsPlainPath(QStringView folder, QStringView fileName) {
                                  (folder.startsWith(u'/') || folder.startsWith(u'\\') ||
                                   (folder.size() >= 2 && folder[1] == u':'));
     if (!isAbsoluteLocal) return false;
-    const auto holdsMarker = [](QStringView text) {
-        return text.contains(u'#') || text.contains(u'%');
-    };
-    return holdsMarker(folder) || holdsMarker(fileName) ||
+    return HoldsUriMarker(folder) || HoldsUriMarker(fileName) ||
            (!fileName.isEmpty() && fileName.front().isSpace());
+}
+
+bool IsMisreadAsRelativePath(QStringView relativePath) {
+    return HoldsUriMarker(relativePath);
 }
 
 void AppendEscapedUriOfEntry(QString& text, QStringView entry) {

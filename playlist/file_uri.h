@@ -17,10 +17,17 @@ bool NeedsEscapedUri(QStringView entry, EntryTextForm form);
 bool NeedsEscapedEntry(QStringView folder, QStringView fileName, EntryTextForm form);
 
 // Whether common players misread the absolute local path of this folder and name written as it
-// is: they take a "#" for the start of a fragment, a "%" for an escape, and lose a blank that
-// starts the name. Such an entry, too, is written as a percent-escaped URI, which every player
-// reads as the one file. Addresses and relative paths are not concerned.
+// is: they take a "#" for the start of a fragment, a "?" for the start of a query, a "%" for an
+// escape, and lose a blank that starts the name. Such an entry, too, is written as a
+// percent-escaped URI, which every player reads as the one file. Addresses and relative paths are
+// not concerned.
 bool IsMisreadAsPlainPath(QStringView folder, QStringView fileName);
+
+// Whether a player misreads this relative path: VLC resolves a relative entry as a URI reference,
+// so that "hash#1.mp3" opens "hash", "q?x.mp3" opens "q" and "percent%20x.mp3" opens
+// "percent x.mp3". No relative form reads right in every player: a relative URI reference is taken
+// literally by the others.
+bool IsMisreadAsRelativePath(QStringView relativePath);
 
 // The entry as a URI that players resolve to the same file: a local path becomes a "file://" URI of
 // its bytes on disk with everything but unreserved characters and "/" percent-escaped

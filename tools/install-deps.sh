@@ -14,6 +14,7 @@ packages=(
   dpkg-dev python3 desktop-file-utils
   util-linux sox strace
   lintian help2man appstream python3-pyatspi at-spi2-core dbus
+  mpv gir1.2-totemplparser-1.0 python3-gi
 )
 
 missing=()

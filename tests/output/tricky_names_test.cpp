@@ -2,9 +2,9 @@
 // Names that players misread, as real files: saved in every type and in every way the program
 // saves, then opened again, each entry names its own file; a relative M3U escaped as some players
 // write it finds them too.
-#include <fcntl.h>
+#include "tests/support/tricky_names.h"
+
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QDir>
 
@@ -20,50 +20,6 @@
 
 namespace {
 
-struct TrickyName {
-    const char* folder;  // under the test's root folder
-    QByteArray name;     // the bytes on disk
-};
-
-// Fifteen names that players were seen to misread, then the shapes of an address or a drive and a
-// name ending in a blank.
-const TrickyName kNames[] = {
-    {"Music", " leading blank.mp3"},
-    {"Music", "#start.mp3"},
-    {"Music", "-leading dash.mp3"},
-    {"Music", "a&b.mp3"},
-    {"Music", "a<b>c.mp3"},
-    {"Music", "hash#1.mp3"},
-    {"Music", "latin\xe9 byte.mp3"},
-    {"Music", "line\nfeed.mp3"},
-    {"Music", QByteArray(242, 'n') + ".mp3"},
-    {"Music", "percent%20x.mp3"},
-    {"Music", "with space.mp3"},
-    {"Music", "\xd0\x9a\xd0\xb8\xd0\xbd\xd0\xbe.mp3"},
-    {"Music", "\xe2\x84\x96 1.mp3"},
-    {"R&B", "a.mp3"},
-    {"\xd0\x9c\xd1\x83\xd0\xb7\xd1\x8b\xd0\xba\xd0\xb0", "b.mp3"},
-    {"Music", "file:a.wav"},
-    {"Music", "http:x.mp3"},
-    {"Music", "c:d.mp3"},
-    {"Music", "trailing blank.mp3 "},
-};
-
-// The files, made on disk by their bytes, as entries of the playlist.
-PlaylistEntries MakeFiles(const QString& root) {
-    PlaylistEntries entries;
-    for (const TrickyName& tricky : kNames) {
-        const QString folder = root + u'/' + QString::fromUtf8(tricky.folder);
-        QDir().mkpath(folder);
-        const QByteArray path = EncodeFileName(folder) + '/' + tricky.name;
-        const int file = ::open(path.constData(), O_CREAT | O_WRONLY, 0644);
-        EXPECT_GE(file, 0) << path.constData();
-        ::close(file);
-        entries.append({folder, DecodeFileName(tricky.name), {}, {}});
-    }
-    return entries;
-}
-
 QStringList SaveAndOpen(const QString& path, PlaylistType type, PlaylistTarget target,
                         const PlaylistEntries& entries) {
     QString text;
@@ -78,7 +34,7 @@ QStringList SaveAndOpen(const QString& path, PlaylistType type, PlaylistTarget t
 
 TEST(TrickyNames, EachEntryNamesItsFileAfterEverySave) {
     const QString root = WorkPath("root");
-    const PlaylistEntries entries = MakeFiles(root);
+    const PlaylistEntries entries = MakeTrickyFiles(root);
     PlaylistEntries tagged;
     for (const PlaylistEntry& entry : entries) tagged.append(EntryWithTags(entry));
     const QStringList paths = PathsOf(entries);
@@ -109,11 +65,12 @@ TEST(TrickyNames, EachEntryNamesItsFileAfterEverySave) {
     }
 }
 
-// How the names are written: a URI where players would misread the path, "./" before a relative
-// entry that would start like a comment, a blank or an address; ordinary names as they are.
+// How the names are written: a URI where players would misread the path, relative or absolute; "./"
+// before a relative entry that would start with a blank or like an address; ordinary names as they
+// are.
 TEST(TrickyNames, MisreadNamesAreWrittenSoEveryPlayerReadsThem) {
     const QString root = WorkPath("root");
-    const PlaylistEntries entries = MakeFiles(root);
+    const PlaylistEntries entries = MakeTrickyFiles(root);
     const QByteArray music = EncodeFileName(root) + "/Music/";
     QString plain;
     AppendPlaylistLines(plain, PlaylistType::M3U, PlaylistTarget::Player, entries, QString(), u'/');
@@ -133,19 +90,23 @@ TEST(TrickyNames, MisreadNamesAreWrittenSoEveryPlayerReadsThem) {
         {plainBytes, "file://" + music + "%23start.mp3"},
         {plainBytes, "file://" + music + "%20leading%20blank.mp3"},
         {plainBytes, "file://" + music + "percent%2520x.mp3"},
+        {plainBytes, "file://" + music + "query%3Fx.mp3"},
         {plainBytes, "file://" + music + "trailing%20blank.mp3%20"},
         {plainBytes, music + "-leading dash.mp3"},
         {plainBytes, music + "a&b.mp3"},
         {plainBytes, music + "with space.mp3"},
         {plainBytes, music + "file:a.wav"},
-        {movingBytes, "./#start.mp3"},
         {movingBytes, "./ leading blank.mp3"},
         {movingBytes, "./file:a.wav"},
         {movingBytes, "./http:x.mp3"},
         {movingBytes, "./c:d.mp3"},
-        {movingBytes, "hash#1.mp3"},
-        {movingBytes, "percent%20x.mp3"},
+        {movingBytes, "file://" + music + "%23start.mp3"},
+        {movingBytes, "file://" + music + "hash%231.mp3"},
+        {movingBytes, "file://" + music + "percent%2520x.mp3"},
+        {movingBytes, "file://" + music + "query%3Fx.mp3"},
+        {movingBytes, "file://" + EncodeFileName(root) + "/C%23%20minor/c.mp3"},
         {movingBytes, "-leading dash.mp3"},
+        {movingBytes, "../R&B/a.mp3"},
         {movingBytes, "file://" + music + "trailing%20blank.mp3%20"},
     };
     for (const auto& c : cases) {
@@ -159,9 +120,9 @@ TEST(TrickyNames, MisreadNamesAreWrittenSoEveryPlayerReadsThem) {
 // path names it; a path whose escapes name no file either is kept as written.
 TEST(TrickyNames, AnEscapedRelativeM3uFindsEveryFile) {
     const QString root = WorkPath("root");
-    const PlaylistEntries entries = MakeFiles(root);
+    const PlaylistEntries entries = MakeTrickyFiles(root);
     QByteArray text = "#EXTM3U\n";
-    for (const TrickyName& tricky : kNames)
+    for (const TrickyName& tricky : TrickyNames())
         text += QByteArray(tricky.folder).toPercentEncoding("/") + '/' +
                 tricky.name.toPercentEncoding("/") + '\n';
     text += "Music/missing%20file.mp3\n";

@@ -1,0 +1,252 @@
+// SPDX-License-Identifier: MIT
+// Real players judge the playlists the program writes: the tricky names as real sound files, saved
+// in every type and every way the program saves, are read by each player that reads the type, and
+// each entry must name its own file. A player that isn't installed is skipped, by name.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <QtEndian>
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <utility>
+
+#include "output/playlist_file.h"
+#include "output/playlist_text.h"
+#include "output/portable_folders.h"
+#include "platform/media_tags.h"
+#include "playlist/file_name_codec.h"
+#include "tests/support/isolation.h"
+#include "tests/support/playlist_type_names.h"
+#include "tests/support/tricky_names.h"
+
+namespace {
+
+// What a player read from a playlist: each entry as the URI or path it would open, or why it
+// could not run.
+struct PlayerReading {
+    QList<QByteArray> entries;
+    QString failure;
+};
+
+struct Player {
+    const char* name;
+    QList<PlaylistType> types;  // the playlist types it reads
+    // Why it can't run here, or nothing.
+    std::optional<QString> (*absence)();
+    PlayerReading (*read)(const QString& playlist);
+};
+
+// Runs the program to its end and gives its standard output, split at NUL bytes.
+PlayerReading RunToEnd(QProcess& process, const QString& program, const QStringList& arguments,
+                       std::initializer_list<int> exitCodesOfSuccess = {0}) {
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return {{}, program + " did not end: " + process.errorString()};
+    }
+    const QByteArray output = process.readAllStandardOutput();
+    if (process.exitStatus() != QProcess::NormalExit ||
+        std::ranges::find(exitCodesOfSuccess, process.exitCode()) == exitCodesOfSuccess.end())
+        return {{},
+                program + " failed: " + QString::fromLocal8Bit(output) +
+                    QString::fromLocal8Bit(process.readAllStandardError())};
+    QList<QByteArray> entries = output.split('\0');
+    entries.removeLast();  // after the last NUL
+    return {entries, {}};
+}
+
+// totem-pl-parser, the reader of GNOME's players (Totem, Rhythmbox), through its Python binding.
+constexpr int kSkipped = 77;
+std::optional<QString> TotemAbsence() {
+    QProcess probe;
+    probe.start(QStringLiteral(TOTEM_PLAYLIST_ENTRIES), {QStringLiteral("--check")});
+    if (!probe.waitForFinished(60000)) return probe.errorString();
+    if (probe.exitCode() == kSkipped)
+        return QString::fromLocal8Bit(probe.readAllStandardOutput()).trimmed();
+    return std::nullopt;
+}
+PlayerReading TotemRead(const QString& playlist) {
+    QProcess process;
+    return RunToEnd(process, QStringLiteral(TOTEM_PLAYLIST_ENTRIES), {playlist});
+}
+
+// mpv opens each entry in turn; a script of its own records each file it opened. No configuration
+// of the machine's is read, and no sound or picture is made.
+std::optional<QString> MpvAbsence() {
+    if (QStandardPaths::findExecutable(QStringLiteral("mpv")).isEmpty())
+        return QStringLiteral("no mpv on the PATH (apt-get install mpv)");
+    return std::nullopt;
+}
+PlayerReading MpvRead(const QString& playlist) {
+    QTemporaryFile opened(TestWorkFolder() + QStringLiteral("/mpv-opened-XXXXXX"));
+    if (!opened.open()) return {{}, QStringLiteral("no file for mpv's record")};
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LYRANTEL_OPENED_FILES"), opened.fileName());
+    process.setProcessEnvironment(environment);
+    PlayerReading reading = RunToEnd(
+        process, QStringLiteral("mpv"),
+        {QStringLiteral("--no-config"), QStringLiteral("--idle=no"), QStringLiteral("--ao=null"),
+         QStringLiteral("--vo=null"), QStringLiteral("--really-quiet"),
+         QStringLiteral("--script=" MPV_OPENED_FILES), QStringLiteral("--playlist=") + playlist},
+        // mpv ends with 2 where no entry could be played and 3 where some could not: those are
+        // named as missed.
+        {0, 2, 3});
+    if (!reading.failure.isEmpty()) return reading;
+    reading.entries = opened.readAll().split('\0');
+    reading.entries.removeLast();
+    return reading;
+}
+
+const Player kPlayers[] = {
+    {"totem-pl-parser",
+     {PlaylistType::M3U, PlaylistType::PLS, PlaylistType::WPL, PlaylistType::XSPF},
+     TotemAbsence,
+     TotemRead},
+    {"mpv", {PlaylistType::M3U, PlaylistType::PLS}, MpvAbsence, MpvRead},
+};
+
+// The ways the program saves: plain, as sent to a player, with tags, and for moving with the
+// playlist in the music's folder, beside it and above it. XSPF has no save for moving: that save
+// writes the type selector's types.
+struct SaveKind {
+    const char* name;
+    PlaylistTarget target;
+    bool withTags;
+    std::optional<const char*> movingTo;  // the playlist's folder under the root
+};
+const SaveKind kSaveKinds[] = {
+    {"plain", PlaylistTarget::SaveFile, false, std::nullopt},
+    {"sent to a player", PlaylistTarget::Player, false, std::nullopt},
+    {"with tags", PlaylistTarget::SaveFile, true, std::nullopt},
+    {"for moving, in the music folder", PlaylistTarget::SaveFile, false, "Music"},
+    {"for moving, beside it", PlaylistTarget::SaveFile, false, "Lists"},
+    {"for moving, above it", PlaylistTarget::SaveFile, false, ""},
+};
+
+// A second of silence as a WAV file (8 kHz, 8 bits, mono): every player opens it, whatever its
+// name says, and its length is read from it.
+QByteArray SilentWav() {
+    constexpr quint32 kRate = 8000;
+    QByteArray wav;
+    const auto append32 = [&wav](quint32 value) {
+        char bytes[4];
+        qToLittleEndian(value, bytes);
+        wav.append(bytes, 4);
+    };
+    const auto append16 = [&wav](quint16 value) {
+        char bytes[2];
+        qToLittleEndian(value, bytes);
+        wav.append(bytes, 2);
+    };
+    wav += "RIFF";
+    append32(36 + kRate);
+    wav += "WAVEfmt ";
+    append32(16);
+    append16(1);  // PCM
+    append16(1);  // mono
+    append32(kRate);
+    append32(kRate);  // bytes per second
+    append16(1);      // bytes per frame
+    append16(8);      // bits per sample
+    wav += "data";
+    append32(kRate);
+    wav += QByteArray(kRate, char(0x80));
+    return wav;
+}
+
+// The file an entry of a player names: a file URI's path decoded to its bytes, a path as it is.
+std::optional<std::pair<dev_t, ino_t>> FileOf(QByteArray entry) {
+    if (entry.startsWith("file://localhost/")) entry.remove(0, 16);
+    if (entry.startsWith("file:///")) entry = QByteArray::fromPercentEncoding(entry.mid(7));
+    struct stat status {};
+    if (::stat(entry.constData(), &status) != 0) return std::nullopt;
+    return std::pair(status.st_dev, status.st_ino);
+}
+
+// A name as a failure message shows it, its line feed escaped.
+QString Shown(const PlaylistEntry& entry) {
+    QString name = QDir(entry.folder).dirName() + u'/' + entry.fileName;
+    return u'"' + name.replace(u'\n', QStringLiteral("\\n")) + u'"';
+}
+
+void PrintTo(const Player& player, std::ostream* out) {
+    *out << player.name;
+}
+
+class PlayerInterop : public testing::TestWithParam<Player> {};
+
+TEST_P(PlayerInterop, FindsEveryNameTheProgramWrites) {
+    const Player& player = GetParam();
+    if (const std::optional<QString> absence = player.absence())
+        GTEST_SKIP() << player.name << " is not installed here: " << absence->toStdString();
+
+    const QString root = WorkPath(QStringLiteral("root"));
+    const PlaylistEntries entries = MakeTrickyFiles(root, SilentWav());
+    std::map<std::pair<dev_t, ino_t>, qsizetype> indexOfFile;
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        indexOfFile[*FileOf(EncodeFileName(EntryPath(entries[i])))] = i;
+    const auto sameDrive = [](const QString&) { return true; };
+
+    for (const PlaylistType type : player.types) {
+        for (const SaveKind& kind : kSaveKinds) {
+            if (kind.movingTo && type == PlaylistType::XSPF) continue;
+            const QString folder = root + u'/' + QString::fromUtf8(kind.movingTo.value_or("Lists"));
+            QDir().mkpath(folder);
+            PlaylistEntries saved = entries;
+            if (kind.withTags)
+                for (PlaylistEntry& entry : saved) entry = EntryWithTags(entry);
+            if (kind.movingTo) saved = EntriesRelativeTo(saved, folder, type, sameDrive, u'/');
+            QString text;
+            AppendPlaylistLines(text, type, kind.target, saved, QStringLiteral("Tricky"), u'/');
+            const QString playlist = folder + QStringLiteral("/tricky.") + PlaylistExtension(type);
+            ASSERT_EQ(WritePlaylistFile(playlist, text).status,
+                      PlaylistFileResult::Status::Written);
+
+            const PlayerReading reading = player.read(playlist);
+            const std::string where =
+                std::string(player.name) + ", " + NameOf(type) + ", " + kind.name;
+            ASSERT_TRUE(reading.failure.isEmpty())
+                << where << ": " << reading.failure.toStdString();
+            // Each entry names its own file, in the playlist's order; the names no entry found
+            // and the entries that name none of the files are shown.
+            QList<qsizetype> order;
+            QStringList strangers;
+            for (const QByteArray& entry : reading.entries) {
+                const std::optional<std::pair<dev_t, ino_t>> file = FileOf(entry);
+                if (file && indexOfFile.contains(*file))
+                    order.append(indexOfFile[*file]);
+                else
+                    strangers.append(
+                        QString::fromUtf8(entry).replace(u'\n', QStringLiteral("\\n")));
+            }
+            QStringList missed;
+            QList<qsizetype> expected;
+            for (qsizetype i = 0; i < entries.size(); ++i) {
+                expected.append(i);
+                if (!order.contains(i)) missed.append(Shown(entries[i]));
+            }
+            EXPECT_EQ(order, expected)
+                << where << ": found " << entries.size() - missed.size() << " of " << entries.size()
+                << "\n  missed: " << missed.join(u", ").toStdString()
+                << "\n  entries naming none of the files: " << strangers.join(u", ").toStdString()
+                << "\n  the playlist:\n"
+                << text.toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, PlayerInterop, testing::ValuesIn(kPlayers),
+                         [](const testing::TestParamInfo<Player>& info) {
+                             std::string name = info.param.name;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+
+}  // namespace
