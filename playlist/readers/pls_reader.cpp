@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <algorithm>
 #include <map>
-#include <string_view>
+#include <memory_resource>
+#include <utility>
 
 #include "playlist/playlist_limits.h"
 #include "playlist/readers/playlist_readers.h"
@@ -9,15 +10,33 @@
 
 namespace {
 
-// Numbers are digits without leading zeros, so that no number is too long to compare: a longer
-// one is larger. Transparent, so that a number is looked up as a view without a copy.
-struct ComesBefore {
-    using is_transparent = void;
-    bool operator()(QStringView a, QStringView b) const {
-        if (a.size() != b.size()) return a.size() < b.size();
-        // Digits alone: their code units compare as the numbers do, without Unicode's rules.
-        return std::u16string_view(a.utf16(), a.size()) < std::u16string_view(b.utf16(), b.size());
+// A key's number, its digits without leading zeros. One of up to 18 digits, as every file in the
+// wild has, is held as its value, so that it costs no allocation; a longer one keeps its digits,
+// which no value holds. A longer number is the larger, so lengths order the two kinds.
+class Number {
+public:
+    explicit Number(QStringView digits) {
+        if (digits.size() > kMaxValueDigits) {
+            longDigits_ = digits.toString();
+            return;
+        }
+        for (const QChar digit : digits) value_ = value_ * 10 + (digit.unicode() - u'0');
     }
+    friend bool operator<(const Number& a, const Number& b) {
+        if (a.longDigits_.size() != b.longDigits_.size())
+            return a.longDigits_.size() < b.longDigits_.size();
+        if (a.longDigits_.isEmpty()) return a.value_ < b.value_;
+        // Digits of one length compare as the numbers do.
+        return a.longDigits_ < b.longDigits_;
+    }
+    friend bool operator==(const Number& a, const Number& b) {
+        return a.value_ == b.value_ && a.longDigits_ == b.longDigits_;
+    }
+
+private:
+    static constexpr qsizetype kMaxValueDigits = 18;
+    quint64 value_ = 0;
+    QString longDigits_;
 };
 
 bool IsAllDigits(QStringView text) {
@@ -28,7 +47,11 @@ bool IsAllDigits(QStringView text) {
 // The number of a "FileN", "TitleN" or "LengthN" key with this name (any case), without leading
 // zeros; empty when the key is another.
 QStringView KeyNumber(QStringView key, QStringView name) {
-    if (!key.startsWith(name, Qt::CaseInsensitive)) return {};
+    // No letter outside ASCII folds to one of these names' letters, so ASCII's case is all there
+    // is to fold, and a Unicode comparison per key cost a tenth of the reading.
+    if (key.size() < name.size()) return {};
+    for (qsizetype i = 0; i < name.size(); ++i)
+        if ((key[i].unicode() | 0x20) != name[i].unicode()) return {};
     QStringView number = key.sliced(name.size());
     if (!IsAllDigits(number)) return {};
     while (number.size() > 1 && number.front() == u'0') number = number.sliced(1);
@@ -41,14 +64,15 @@ std::optional<bool> SectionIsPlaylist(QStringView line) {
     return line.sliced(1, line.size() - 2).trimmed().compare(u"playlist", Qt::CaseInsensitive) == 0;
 }
 
-// What the keys of one number said, each kind's first key counting: the entry of its FileN (none
-// where it named nothing, so that a later repeat is still ignored), its TitleN and LengthN.
+// What the keys of one number said, each kind's first key counting: the entry of its FileN, with
+// its TitleN and LengthN as the entry's title and length. A FileN that named nothing is still
+// met, so that a later repeat is ignored.
 struct NumberedKeys {
+    PlaylistEntry entry;
     bool hasFile = false;
-    std::optional<PlaylistEntry> entry;
-    std::optional<QString> title;
+    bool hasEntry = false;
+    bool hasTitle = false;
     bool hasLength = false;
-    std::optional<int> seconds;
 };
 
 // The keys of the [playlist] section by number. Only as many entries as the playlist takes are
@@ -70,14 +94,17 @@ public:
         }
         if (keys->hasFile) return;
         keys->hasFile = true;
-        keys->entry = ReadEntry(contents_, text, playlistFolder, line, bytesAsName);
-        if (!keys->entry) return;
+        std::optional<PlaylistEntry> entry =
+            ReadEntry(contents_, text, playlistFolder, line, bytesAsName);
+        if (!entry) return;
+        keys->hasEntry = true;
         // Entries of one folder share its text from the start, rather than each holding its own
         // copy until they are kept.
-        if (keys->entry->folder == lastFolder_)
-            keys->entry->folder = lastFolder_;
+        if (entry->folder == lastFolder_)
+            keys->entry.folder = lastFolder_;
         else
-            lastFolder_ = keys->entry->folder;
+            keys->entry.folder = lastFolder_ = std::move(entry->folder);
+        keys->entry.fileName = std::move(entry->fileName);
         if (++kept_ > kMaxPlaylistEntries) {
             // A full section ends in its last entry, which the new one pushes out.
             keys_.erase(std::prev(keys_.end()));
@@ -86,54 +113,64 @@ public:
             contents_.entriesLeftOut = true;
         }
         if (kept_ == kMaxPlaylistEntries) {
-            while (!keys_.rbegin()->second.entry) keys_.erase(std::prev(keys_.end()));
+            while (!keys_.rbegin()->second.hasEntry) keys_.erase(std::prev(keys_.end()));
             last_ = keys_.end();
         }
     }
 
     void addTitle(QStringView number, QStringView value) {
         NumberedKeys* keys = keysOf(number);
-        if (keys && !keys->title) keys->title = value.toString();
+        if (!keys || std::exchange(keys->hasTitle, true)) return;
+        // The "?-?" of every entry that says nothing shares one text: the titles stay until the end
+        // of the section, and a small allocation for each of them cost a tenth of the reading.
+        static const QString kSaysNothing = QStringLiteral("?-?");
+        keys->entry.title = value == kSaysNothing ? kSaysNothing : value.toString();
     }
 
     void addLength(QStringView number, QStringView value) {
         NumberedKeys* keys = keysOf(number);
-        if (!keys || keys->hasLength) return;
-        keys->hasLength = true;
-        keys->seconds = ParseSeconds(value);
+        if (!keys || std::exchange(keys->hasLength, true)) return;
+        keys->entry.seconds = ParseSeconds(value);
     }
 
     // The entries into the contents, in the order of their numbers.
     void keepEntries() {
+        contents_.entries.reserve(contents_.entries.size() + kept_);
         for (auto& [number, keys] : keys_) {
-            if (keys.entry)
-                KeepEntry(contents_, std::move(*keys.entry), {std::move(keys.title), keys.seconds});
+            if (!keys.hasEntry) continue;
+            CarriedInfo info{std::exchange(keys.entry.title, std::nullopt), keys.entry.seconds};
+            keys.entry.seconds.reset();
+            KeepEntry(contents_, std::move(keys.entry), std::move(info));
         }
     }
 
 private:
     // The keys of the number, none when it comes after every entry of a full section.
-    NumberedKeys* keysOf(QStringView number) {
-        const bool isPastLimit =
-            kept_ == kMaxPlaylistEntries && ComesBefore()(keys_.rbegin()->first, number);
+    NumberedKeys* keysOf(QStringView digits) {
+        const Number number(digits);
+        const bool isPastLimit = kept_ == kMaxPlaylistEntries && keys_.rbegin()->first < number;
         if (isPastLimit) return nullptr;
         // Files in the wild give a number's keys together, the numbers rising: the last number,
         // or one past the end, is found without a search.
-        if (last_ != keys_.end() && QStringView(last_->first) == number) return &last_->second;
-        const bool isNewLast = keys_.empty() || ComesBefore()(keys_.rbegin()->first, number);
+        if (last_ != keys_.end() && last_->first == number) return &last_->second;
+        const bool isNewLast = keys_.empty() || keys_.rbegin()->first < number;
         auto at = isNewLast ? keys_.end() : keys_.lower_bound(number);
-        if (at == keys_.end() || ComesBefore()(number, at->first))
-            at = keys_.emplace_hint(at, number.toString(), NumberedKeys());
+        if (at == keys_.end() || number < at->first)
+            at = keys_.emplace_hint(at, number, NumberedKeys());
         last_ = at;
         return &at->second;
     }
 
+    using KeysByNumber = std::pmr::map<Number, NumberedKeys>;
     PlaylistContents& contents_;
-    std::map<QString, NumberedKeys, ComesBefore> keys_;
+    // The keys' nodes come from a pool of their own: one allocation per node from the system
+    // cost more than the rest of the reading.
+    std::pmr::unsynchronized_pool_resource pool_;
+    KeysByNumber keys_{&pool_};
     qsizetype kept_ = 0;
     QString lastFolder_;
     // The keys found last, forgotten whenever keys are erased.
-    std::map<QString, NumberedKeys, ComesBefore>::iterator last_ = keys_.end();
+    KeysByNumber::iterator last_ = keys_.end();
 };
 
 }  // namespace
