@@ -4,6 +4,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QKeyEvent>
+#include <algorithm>
 #include <utility>
 
 #include "playlist/entry_path.h"
@@ -52,7 +53,12 @@ bool FolderList::setPath(const QString& folder) {
     refreshAfterReading_ = false;
     path_ = target;
     watch_.watch(target);
-    if (reading->readUntil(QDeadlineTimer(readingBudgetMs_))) {
+    // Before the window's first frame a pass holds it for a sliver only: the frame comes first,
+    // and the lists of a large folder follow it.
+    constexpr int kBudgetBeforeFirstFrameMs = 3;
+    const int budget =
+        isVisible() ? readingBudgetMs_ : std::min(readingBudgetMs_, kBudgetBeforeFirstFrameMs);
+    if (reading->readUntil(QDeadlineTimer(budget))) {
         FolderNames names = reading->takeSorted();
         showFolder(target, names.subfolders);
         if (files_) files_->offerFiles(target, std::move(names.files));
