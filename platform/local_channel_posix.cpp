@@ -76,11 +76,11 @@ bool WriteAll(int fd, const QByteArray& bytes, int timeoutMs) {
                                     static_cast<size_t>(bytes.size() - written), MSG_NOSIGNAL);
         if (step > 0) {
             written += step;
-        } else if (step < 0 && errno != EAGAIN && errno != EINTR) {
-            return false;
-        } else if (!WaitFor(fd, POLLOUT, timeoutMs)) {
-            return false;
+            continue;
         }
+        // A failure other than a full buffer, or a buffer that stays full, ends the message.
+        const bool mayWait = step == 0 || errno == EAGAIN || errno == EINTR;
+        if (!mayWait || !WaitFor(fd, POLLOUT, timeoutMs)) return false;
     }
     return true;
 }

@@ -66,7 +66,7 @@ const TagReader* LoadedTagReader() {
 
 // A tag's text as UTF-8, freed at once.
 QString TagText(const TagReader& reader, char* text) {
-    const QString value = QString::fromUtf8(text).trimmed();
+    QString value = QString::fromUtf8(text).trimmed();
     reader.free(text);
     return value;
 }
