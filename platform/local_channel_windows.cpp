@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Windows has no socket files: the meeting point is a named pipe, through QtNetwork's local
 // sockets.
+#include "platform/local_channel.h"
+
+// Built everywhere, so that the checks of every platform read it; its code is Windows' alone.
+#ifdef Q_OS_WIN
 #include <QLocalServer>
 #include <QLocalSocket>
 
-#include "platform/local_channel.h"
-
-#ifdef Q_OS_WIN
 LocalSend SendToLocalListener(const QString& name, const QByteArray& message, int timeoutMs) {
     QLocalSocket socket;
     socket.connectToServer(name);
