@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QStringEncoder>
 #include <QTemporaryDir>
+#include <chrono>
 
 #include "playlist/playlist_limits.h"
 #include "ui/controls/playlist_box.h"
@@ -38,6 +39,31 @@ void BM_OpenFullPlaylist(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OpenFullPlaylist)->ArgName("type")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// Opening the full PLS and the full M3U in turn: "x_m3u" is the PLS's time over the M3U's, measured
+// in the same iterations. A PLS says each entry in three keys where the player's M3U says it in a
+// line, so it can't open as fast; it should cost little more.
+void BM_OpenFullPlsOverM3u(benchmark::State& state) {
+    QTemporaryDir folder;
+    const QString pls = SavedPlaylist(folder, PlaylistType::PLS);
+    const QString m3u = SavedPlaylist(folder, PlaylistType::M3U);
+    frmMain window;
+    window.show();
+    const auto secondsToOpen = [&window](const QString& path) {
+        const auto start = std::chrono::steady_clock::now();
+        window.OpenPlaylistFile(path);
+        benchmark::DoNotOptimize(window.lstPL->listCount());
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    double plsSeconds = 0;
+    double m3uSeconds = 0;
+    for (auto _ : state) {
+        plsSeconds += secondsToOpen(pls);
+        m3uSeconds += secondsToOpen(m3u);
+    }
+    state.counters["x_m3u"] = plsSeconds / m3uSeconds;
+}
+BENCHMARK(BM_OpenFullPlsOverM3u)->Unit(benchmark::kMillisecond);
 
 // A full M3U written by an older program in Windows-1251, every line Cyrillic: each line is
 // checked, the code page is detected over the whole text, and every line decoded with it.

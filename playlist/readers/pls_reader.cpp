@@ -3,6 +3,7 @@
 #include <map>
 #include <memory_resource>
 #include <utility>
+#include <vector>
 
 #include "playlist/playlist_limits.h"
 #include "playlist/readers/playlist_readers.h"
@@ -75,6 +76,74 @@ struct NumberedKeys {
     bool hasLength = false;
 };
 
+// The keys of each number met. Files in the wild give the numbers rising, so they are held in the
+// order they come, in a vector, the next number appended and a repeated one found by a binary
+// search; the first number that falls between two held ones moves them all into a map, which takes
+// any order. A map from the start cost a node per entry, a third of the reading's own work.
+class KeysByNumber {
+public:
+    const Number& lastNumber() const {
+        return isRising_ ? rising_.back().first : anyOrder_.rbegin()->first;
+    }
+    NumberedKeys& last() { return isRising_ ? rising_.back().second : anyOrder_.rbegin()->second; }
+    void eraseLast() {
+        if (isRising_) {
+            rising_.pop_back();
+            return;
+        }
+        anyOrder_.erase(std::prev(anyOrder_.end()));
+        lastFound_ = anyOrder_.end();
+    }
+
+    // The keys of the number, made empty where it has none yet.
+    NumberedKeys& of(const Number& number) {
+        if (isRising_) {
+            if (!rising_.empty() && rising_.back().first == number) return rising_.back().second;
+            if (rising_.empty() || rising_.back().first < number)
+                return rising_.emplace_back(number, NumberedKeys()).second;
+            const auto at = std::lower_bound(
+                rising_.begin(), rising_.end(), number,
+                [](const Keyed& keyed, const Number& sought) { return keyed.first < sought; });
+            if (at->first == number) return at->second;
+            moveIntoMap();
+        }
+        // Here too a number's keys come together: the one found last is found without a search.
+        if (lastFound_ != anyOrder_.end() && lastFound_->first == number) return lastFound_->second;
+        lastFound_ = anyOrder_.try_emplace(number).first;
+        return lastFound_->second;
+    }
+
+    // Each number's keys, in the order of the numbers.
+    template <typename Visit>
+    void forEachInOrder(Visit visit) {
+        if (isRising_)
+            for (Keyed& keyed : rising_) visit(keyed.second);
+        else
+            for (auto& [number, keys] : anyOrder_) visit(keys);
+    }
+
+private:
+    using Keyed = std::pair<Number, NumberedKeys>;
+
+    void moveIntoMap() {
+        for (Keyed& keyed : rising_)
+            anyOrder_.emplace_hint(anyOrder_.end(), std::move(keyed.first),
+                                   std::move(keyed.second));
+        rising_ = {};
+        isRising_ = false;
+        lastFound_ = anyOrder_.end();
+    }
+
+    bool isRising_ = true;
+    std::vector<Keyed> rising_;
+    // The map's nodes come from a pool of their own: one allocation per node from the system cost
+    // more than the rest of the reading.
+    std::pmr::unsynchronized_pool_resource pool_;
+    std::pmr::map<Number, NumberedKeys> anyOrder_{&pool_};
+    // The keys found last in the map, forgotten whenever keys are erased.
+    std::pmr::map<Number, NumberedKeys>::iterator lastFound_ = anyOrder_.end();
+};
+
 // The keys of the [playlist] section by number. Only as many entries as the playlist takes are
 // kept, those of the lowest numbers, so that a file of millions of keys is read in the memory of a
 // full playlist.
@@ -107,15 +176,12 @@ public:
         keys->entry.fileName = std::move(entry->fileName);
         if (++kept_ > kMaxPlaylistEntries) {
             // A full section ends in its last entry, which the new one pushes out.
-            keys_.erase(std::prev(keys_.end()));
-            last_ = keys_.end();
+            keys_.eraseLast();
             --kept_;
             contents_.entriesLeftOut = true;
         }
-        if (kept_ == kMaxPlaylistEntries) {
-            while (!keys_.rbegin()->second.hasEntry) keys_.erase(std::prev(keys_.end()));
-            last_ = keys_.end();
-        }
+        if (kept_ == kMaxPlaylistEntries)
+            while (!keys_.last().hasEntry) keys_.eraseLast();
     }
 
     void addTitle(QStringView number, QStringView value) {
@@ -136,41 +202,26 @@ public:
     // The entries into the contents, in the order of their numbers.
     void keepEntries() {
         contents_.entries.reserve(contents_.entries.size() + kept_);
-        for (auto& [number, keys] : keys_) {
-            if (!keys.hasEntry) continue;
+        keys_.forEachInOrder([this](NumberedKeys& keys) {
+            if (!keys.hasEntry) return;
             CarriedInfo info{std::exchange(keys.entry.title, std::nullopt), keys.entry.seconds};
             keys.entry.seconds.reset();
             KeepEntry(contents_, std::move(keys.entry), std::move(info));
-        }
+        });
     }
 
 private:
     // The keys of the number, none when it comes after every entry of a full section.
     NumberedKeys* keysOf(QStringView digits) {
         const Number number(digits);
-        const bool isPastLimit = kept_ == kMaxPlaylistEntries && keys_.rbegin()->first < number;
-        if (isPastLimit) return nullptr;
-        // Files in the wild give a number's keys together, the numbers rising: the last number,
-        // or one past the end, is found without a search.
-        if (last_ != keys_.end() && last_->first == number) return &last_->second;
-        const bool isNewLast = keys_.empty() || keys_.rbegin()->first < number;
-        auto at = isNewLast ? keys_.end() : keys_.lower_bound(number);
-        if (at == keys_.end() || number < at->first)
-            at = keys_.emplace_hint(at, number, NumberedKeys());
-        last_ = at;
-        return &at->second;
+        if (kept_ == kMaxPlaylistEntries && keys_.lastNumber() < number) return nullptr;
+        return &keys_.of(number);
     }
 
-    using KeysByNumber = std::pmr::map<Number, NumberedKeys>;
     PlaylistContents& contents_;
-    // The keys' nodes come from a pool of their own: one allocation per node from the system
-    // cost more than the rest of the reading.
-    std::pmr::unsynchronized_pool_resource pool_;
-    KeysByNumber keys_{&pool_};
+    KeysByNumber keys_;
     qsizetype kept_ = 0;
     QString lastFolder_;
-    // The keys found last, forgotten whenever keys are erased.
-    KeysByNumber::iterator last_ = keys_.end();
 };
 
 }  // namespace

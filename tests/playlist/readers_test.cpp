@@ -730,6 +730,13 @@ TEST(PlaylistReaders, KeepOnlyTheEntriesThePlaylistTakes) {
             text += "File" + QByteArray::number(i) + "=/m/" + QByteArray::number(i - 1) + "\n";
         return text + "Title1=First\n";
     };
+    // Rising numbers, the lowest last: the full section of the others loses its last entry.
+    const auto plsLowestLast = [](int count) {
+        QByteArray text = "[playlist]\n";
+        for (int i = 2; i <= count; ++i)
+            text += "File" + QByteArray::number(i) + "=/m/" + QByteArray::number(i - 1) + "\n";
+        return text + "File1=/m/0\n";
+    };
     const auto wpl = [](int count) {
         QByteArray text = "<smil>";
         for (int i = 0; i < count; ++i) text += "<media src=\"/m/" + QByteArray::number(i) + "\"/>";
@@ -747,6 +754,7 @@ TEST(PlaylistReaders, KeepOnlyTheEntriesThePlaylistTakes) {
         std::function<QByteArray(int)> file;
     } types[] = {{"M3U", ReadM3u, m3u},
                  {"PLS", ReadPls, pls},
+                 {"PLS, the lowest number last", ReadPls, plsLowestLast},
                  {"WPL", ReadWpl, wpl},
                  {"XSPF", ReadXspf, xspf}};
     for (const auto& type : types) {
