@@ -51,11 +51,11 @@ endif()
 
 set(CPACK_PACKAGE_NAME lyrantel)
 set(CPACK_PACKAGE_VENDOR "Lyrantel developers")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "composer of media playlists (M3U, PLS, WPL)")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "composer of media playlists (M3U, PLS, WPL, XSPF)")
 set(CPACK_PACKAGE_DESCRIPTION
   "Lyrantel walks drives and folders, lists their media files, and builds a\n\
-playlist from them that it saves as M3U, PLS or WPL or hands straight to a\n\
-player.")
+playlist from them that it saves as M3U, PLS, WPL or XSPF or hands straight\n\
+to a player.")
 set(CPACK_PACKAGE_CONTACT "Lyrantel developers <lyrantel@example.org>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -211,6 +211,10 @@ TEST(Browser, ALargeFolderIsReadOnAWorker) {
     MakeFolder("large/sub");
     const QString small = MakeFolder("small", {"a.wav"});
     auto window = OpenMainWindow();
+    // Shown, with a share that no machine exceeds: a sanitized build takes more than a frame for
+    // 500 names.
+    window->show();
+    window->Dir1->setReadingBudgetMs(60000);
     BrowseTo(*window, large);
     const QStringList inWindowFolders = window->Dir1->items();
     const QStringList inWindowFiles = window->File1->items();
