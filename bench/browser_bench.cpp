@@ -63,13 +63,15 @@ void BM_ListFolderIntoFileList(benchmark::State& state) {
 }
 BENCHMARK(BM_ListFolderIntoFileList)->Unit(benchmark::kMillisecond);
 
-// What a change in the shown folder costs: the whole folder listed again, the selected name found.
+// What a change in the shown folder costs: the whole folder listed again, the selected name found
+// (the pass ends on a worker past the window's share: waited for here).
 void BM_RefreshLargeFolderKeepingSelection(benchmark::State& state) {
     FileList files(kMediaFilePatterns);
     files.setPath(LargeFolder());
     files.setListIndex(kFolderSize - 1);
     for (auto _ : state) {
         files.refresh();
+        files.finishReading();
         benchmark::DoNotOptimize(files.listIndex());
     }
 }

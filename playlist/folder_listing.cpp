@@ -191,9 +191,3 @@ std::optional<QStringList> ListMatchingFiles(const QString& folder,
     if (!names) return std::nullopt;
     return std::move(names->files);
 }
-
-std::optional<QStringList> ListSubfolders(const QString& folder) {
-    std::optional<FolderNames> names = ReadFolder(folder, nullptr, true);
-    if (!names) return std::nullopt;
-    return std::move(names->subfolders);
-}

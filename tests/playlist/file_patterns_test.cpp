@@ -82,12 +82,12 @@ TEST(FolderListing, ListsMatchingFilesOnlySortedWithoutCase) {
     ASSERT_TRUE(files.has_value());
     EXPECT_EQ(*files, QStringList({"a.mid", "A.wav", "b.MP3"}));
 
-    const auto folders = ListSubfolders(work.path());
+    const auto folders = ReadFolder(work.path(), nullptr);
     ASSERT_TRUE(folders.has_value());
-    EXPECT_EQ(*folders, QStringList({"folder.mp3"}));
+    EXPECT_EQ(folders->subfolders, QStringList({"folder.mp3"}));
 
     EXPECT_FALSE(ListMatchingFiles(work.filePath("missing"), FilePatternSet(kMediaFilePatterns)));
-    EXPECT_FALSE(ListSubfolders(work.filePath("A.wav")));
+    EXPECT_FALSE(ReadFolder(work.filePath("A.wav"), nullptr));
 }
 
 #ifndef Q_OS_WIN
@@ -106,11 +106,11 @@ TEST(FolderListing, KeepsNamesThatAreNotUtf8) {
     ASSERT_EQ(files->size(), 1);
     EXPECT_EQ(EncodeFileName(files->first()), fileName);
 
-    const auto folders = ListSubfolders(TestWorkFolder());
+    const auto folders = ReadFolder(TestWorkFolder(), nullptr);
     ASSERT_TRUE(folders.has_value());
-    ASSERT_EQ(folders->size(), 1);
-    EXPECT_EQ(EncodeFileName(folders->first()), folderName);
-    EXPECT_TRUE(ListSubfolders(TestWorkFolder() + '/' + folders->first()).has_value());
+    ASSERT_EQ(folders->subfolders.size(), 1);
+    EXPECT_EQ(EncodeFileName(folders->subfolders.first()), folderName);
+    EXPECT_TRUE(ReadFolder(TestWorkFolder() + '/' + folders->subfolders.first(), nullptr));
 }
 #endif
 

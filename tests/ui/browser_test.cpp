@@ -246,3 +246,44 @@ TEST(Browser, ALargeFolderIsReadOnAWorker) {
     window->File1->setAllMedia(true);
     QTRY_COMPARE(window->File1->listCount(), 501);
 }
+
+// A change in a large folder shown is read on a worker as well: the lists show what they showed
+// until it is read, the highlighted name stays highlighted, ">>" meanwhile adds the folder as it
+// is now, and leaving the folder cancels the reading.
+TEST(Browser, AChangeInALargeFolderIsReadOnAWorker) {
+    QStringList names;
+    for (int i = 0; i < 500; ++i) names.append(QStringLiteral("Track %1.mp3").arg(i));
+    const QString large = MakeFolder("large", names);
+    const QString small = MakeFolder("small", {"a.wav"});
+    auto window = OpenMainWindow();
+    window->show();
+    BrowseTo(*window, large);
+    QTRY_COMPARE(window->File1->listCount(), 500);
+    window->File1->setListIndex(3);
+    const QString highlighted = window->File1->item(3);
+
+    // No share at all: every pass ends on a worker.
+    window->Dir1->setReadingBudgetMs(0);
+    MakeFolder("large", {"Track new.mp3"});
+    MakeFolder("large/sub");
+    window->Dir1->refresh();
+    window->File1->refresh();
+    EXPECT_EQ(window->File1->listCount(), 500);
+    QTRY_COMPARE(window->File1->listCount(), 501);
+    QTRY_COMPARE(window->Dir1->items().last().trimmed(), "sub");
+    EXPECT_EQ(window->Dir1->selectedFolder(), large);
+    EXPECT_EQ(window->File1->item(window->File1->listIndex()), highlighted);
+
+    MakeFolder("large", {"Track newer.mp3"});
+    window->File1->refresh();
+    window->lblAddAll_Click();
+    EXPECT_EQ(ShownEntries(*window).size(), 502);
+
+    MakeFolder("large", {"Track newest.mp3"});
+    window->Dir1->refresh();
+    window->File1->refresh();
+    BrowseTo(*window, small);
+    QTest::qWait(200);  // room for a reading that wasn't cancelled to show itself
+    EXPECT_EQ(window->File1->items(), QStringList({"a.wav"}));
+    EXPECT_EQ(window->Dir1->path(), small);
+}

@@ -1,7 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "ui/controls/background_folder_reading.h"
 
+#include <QWidget>
+#include <algorithm>
 #include <utility>
+
+QDeadlineTimer PassDeadline(const QWidget& list, int shareMs) {
+    constexpr int kShareBeforeFirstFrameMs = 3;
+    return QDeadlineTimer(list.isVisible() ? shareMs : std::min(shareMs, kShareBeforeFirstFrameMs));
+}
 
 BackgroundFolderReading::BackgroundFolderReading(std::unique_ptr<FolderReading> reading,
                                                  std::function<void(FolderNames)> done)

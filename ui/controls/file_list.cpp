@@ -38,6 +38,7 @@ bool FileList::setPath(const QString& folder) {
         offered ? std::exchange(offeredFiles_, {}) : ListMatchingFiles(folder, patterns());
     offeredFiles_.clear();
     const bool pending = std::exchange(offerPending_, false);
+    refreshing_.reset();  // a refresh of the folder left
     pendingFolder_ = offered && pending ? folder : QString();
     refreshAfterReading_ = false;
     // The pointer tells that the list fills later.
@@ -61,13 +62,31 @@ void FileList::showReadFiles(const QString& folder, QStringList files) {
 
 void FileList::refresh() {
     // A change (or another choice of types) while the folder is read is looked at once it is.
-    if (!pendingFolder_.isEmpty()) {
+    if (!pendingFolder_.isEmpty() || refreshing_) {
         refreshAfterReading_ = true;
         return;
     }
+    // A folder that can't be opened reads as empty.
+    auto reading = std::make_unique<FolderReading>(path_, &patterns(), false);
+    if (reading->readUntil(PassDeadline(*this, readingBudgetMs_))) {
+        showRefreshedFiles(std::move(reading->takeSorted().files));
+        return;
+    }
+    refreshing_ =
+        std::make_unique<BackgroundFolderReading>(std::move(reading), [this](FolderNames names) {
+            refreshing_.release()->deleteLater();
+            showRefreshedFiles(std::move(names.files));
+            if (std::exchange(refreshAfterReading_, false)) refresh();
+        });
+}
+
+void FileList::finishReading() {
+    if (refreshing_) refreshing_->finish();
+}
+
+void FileList::showRefreshedFiles(QStringList files) {
     const int selected = listIndex();
     const QString selectedName = selected >= 0 ? item(selected) : QString();
-    std::optional<QStringList> files = ListMatchingFiles(path_, patterns());
-    setItems(files ? std::move(*files) : QStringList());
+    setItems(std::move(files));
     if (!selectedName.isEmpty()) setListIndex(static_cast<int>(items().indexOf(selectedName)));
 }

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <memory>
+
 #include "playlist/file_patterns.h"
+#include "ui/controls/background_folder_reading.h"
 #include "ui/controls/folder_watch.h"
 #include "ui/controls/list_box.h"
 
@@ -28,11 +31,17 @@ public:
     // and showReadFiles fills it once read (when the list still shows that folder).
     void offerPendingFiles(const QString& folder);
     void showReadFiles(const QString& folder, QStringList files);
-    // Lists the folder again; the selected name stays selected while it is still there. A folder
-    // that can no longer be opened leaves the list empty: none of its files can be added.
+    // Lists the folder again, a large one on a worker (the list showing what it showed
+    // meanwhile); the selected name stays selected while it is still there. A folder that can no
+    // longer be opened leaves the list empty: none of its files can be added.
     void refresh();
+    // Waits for a refresh under way and shows its list.
+    void finishReading();
+    // How long a refresh's pass may hold the window before a worker reads the rest.
+    void setReadingBudgetMs(int ms) { readingBudgetMs_ = ms; }
 
 private:
+    void showRefreshedFiles(QStringList files);
     FilePatternSet patterns_;
     bool allMedia_ = false;
     QString path_;
@@ -41,5 +50,7 @@ private:
     bool offerPending_ = false;
     QString pendingFolder_;  // shown while its files are read
     bool refreshAfterReading_ = false;
+    std::unique_ptr<BackgroundFolderReading> refreshing_;
+    int readingBudgetMs_ = kFrameShareMs;
     FolderWatch watch_;
 };

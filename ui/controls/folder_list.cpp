@@ -4,7 +4,6 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QKeyEvent>
-#include <algorithm>
 #include <utility>
 
 #include "playlist/entry_path.h"
@@ -53,12 +52,7 @@ bool FolderList::setPath(const QString& folder) {
     refreshAfterReading_ = false;
     path_ = target;
     watch_.watch(target);
-    // Before the window's first frame a pass holds it for a sliver only: the frame comes first,
-    // and the lists of a large folder follow it.
-    constexpr int kBudgetBeforeFirstFrameMs = 3;
-    const int budget =
-        isVisible() ? readingBudgetMs_ : std::min(readingBudgetMs_, kBudgetBeforeFirstFrameMs);
-    if (reading->readUntil(QDeadlineTimer(budget))) {
+    if (reading->readUntil(PassDeadline(*this, readingBudgetMs_))) {
         FolderNames names = reading->takeSorted();
         showFolder(target, names.subfolders);
         if (files_) files_->offerFiles(target, std::move(names.files));
@@ -87,6 +81,12 @@ void FolderList::showReadFolder(const QString& target, FolderNames names) {
 
 void FolderList::finishReading() {
     if (pending_) pending_->finish();
+    if (files_) files_->finishReading();
+}
+
+void FolderList::setReadingBudgetMs(int ms) {
+    readingBudgetMs_ = ms;
+    if (files_) files_->setReadingBudgetMs(ms);
 }
 
 void FolderList::refresh() {
@@ -95,12 +95,18 @@ void FolderList::refresh() {
         refreshAfterReading_ = true;
         return;
     }
-    if (const std::optional<QStringList> subfolders = ListSubfolders(path_)) {
-        const int selected = listIndex();
-        const QString selectedPath = selected >= 0 ? rowPaths_.at(selected) : QString();
-        showFolder(path_, *subfolders);
-        const int row = static_cast<int>(rowPaths_.indexOf(selectedPath));
-        setListIndex(row >= 0 ? row : shownRow_);
+    auto reading = std::make_unique<FolderReading>(path_, nullptr, true);
+    if (reading->opened()) {
+        if (reading->readUntil(PassDeadline(*this, readingBudgetMs_))) {
+            showRefreshedFolder(reading->takeSorted().subfolders);
+            return;
+        }
+        pending_ = std::make_unique<BackgroundFolderReading>(
+            std::move(reading), [this](const FolderNames& names) {
+                pending_.release()->deleteLater();
+                showRefreshedFolder(names.subfolders);
+                if (std::exchange(refreshAfterReading_, false)) refresh();
+            });
         return;
     }
     // Upwards by name: the folders in between may be gone too. Each step is shorter, so the walk
@@ -111,6 +117,14 @@ void FolderList::refresh() {
         if (setPath(parent)) return;
         above = parent;
     }
+}
+
+void FolderList::showRefreshedFolder(const QStringList& subfolders) {
+    const int selected = listIndex();
+    const QString selectedPath = selected >= 0 ? rowPaths_.at(selected) : QString();
+    showFolder(path_, subfolders);
+    const int row = static_cast<int>(rowPaths_.indexOf(selectedPath));
+    setListIndex(row >= 0 ? row : shownRow_);
 }
 
 void FolderList::showFolder(const QString& target, const QStringList& subfolders) {

@@ -29,20 +29,22 @@ public:
 
     const QString& path() const { return path_; }
     bool setPath(const QString& folder);
-    // Lists the sub-folders again, the highlight kept on the folder it was on; when the folder
-    // shown is gone, the nearest folder above it that can be opened is shown instead.
+    // Lists the sub-folders again, the highlight kept on the folder it was on (a large folder on a
+    // worker, the list showing what it showed meanwhile); when the folder shown is gone, the
+    // nearest folder above it that can be opened is shown instead.
     void refresh();
     // The folder of the highlighted row (an ancestor, the folder shown or a sub-folder), or empty.
     QString selectedFolder() const;
     // The file list that shows this list's folder: setPath reads its files in the same pass over
     // the folder and offers them to it, so a folder is read once for both lists.
     void shareReadingWith(FileList* files) { files_ = files; }
-    // Waits for a reading under way and shows its lists: for a command that needs all of them.
+    // Waits for the readings under way (the file list's too) and shows their lists: for a command
+    // that needs all of them.
     void finishReading();
 
-    // How long a pass over a folder may hold the window before a worker reads the rest: most of a
-    // frame, so that an ordinary folder is listed at once, as it always was.
-    void setReadingBudgetMs(int ms) { readingBudgetMs_ = ms; }
+    // How long a pass over a folder may hold the window before a worker reads the rest, for both
+    // lists (kFrameShareMs unless a test asks for less).
+    void setReadingBudgetMs(int ms);
 
 signals:
     void changed();
@@ -58,6 +60,7 @@ private:
     void openRow(int row);
     void showFolder(const QString& target, const QStringList& subfolders);
     void showReadFolder(const QString& target, FolderNames names);
+    void showRefreshedFolder(const QStringList& subfolders);
     QString path_;
     QString startFolder_;  // until the first folder is shown
     QStringList rowPaths_;
@@ -67,5 +70,5 @@ private:
     FileList* files_ = nullptr;
     std::unique_ptr<BackgroundFolderReading> pending_;
     bool refreshAfterReading_ = false;
-    int readingBudgetMs_ = 12;
+    int readingBudgetMs_ = kFrameShareMs;
 };
