@@ -14,6 +14,7 @@
 #include "platform/startup_arguments.h"
 #include "ui/frm_main.h"
 #include "ui/handed_paths_queue.h"
+#include "ui/message_box.h"
 #include "ui/missing_qt_texts.h"
 
 namespace {
@@ -23,6 +24,12 @@ QString ForeignSocketWarning(const QString& serverName) {
                               ": %1 is not this user's, or its folder is open to others; files are "
                               "opened in this window and not handed to a running copy\n")
                               .arg(serverName);
+}
+
+QString NotTakenWarning() {
+    return kProgramName + QStringLiteral(
+                              ": the running copy did not take the files in time (it is stopped or "
+                              "busy); they are opened in this window\n");
 }
 
 }  // namespace
@@ -57,6 +64,9 @@ int main(int argc, char** argv) {
             std::fputs(ForeignSocketWarning(instance.serverName()).toLocal8Bit().constData(),
                        stderr);
             break;
+        case SingleInstance::HandOver::NotTaken:
+            std::fputs(NotTakenWarning().toLocal8Bit().constData(), stderr);
+            break;
     }
 
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -72,13 +82,16 @@ int main(int argc, char** argv) {
     frmMain window;
     if (const QScreen* screen = window.screen())
         window.move(screen->availableGeometry().center() - window.rect().center());
-    HandedPathsQueue handedPaths([&window](const QStringList& paths) {
+    HandedPathsQueue handedPaths([&window](const QStringList& paths, bool someDropped) {
         window.openArguments(paths);
         window.raise();
         window.activateWindow();
+        if (someDropped) ShowMessage(&window, DroppedHandOversText());
     });
     QObject::connect(&instance, &SingleInstance::pathsReceived, &handedPaths,
                      &HandedPathsQueue::receive);
+    QObject::connect(&instance, &SingleInstance::handOverDropped, &handedPaths,
+                     &HandedPathsQueue::noteDropped);
     window.show();
     // Later starts are taken once the window is up: the first frame doesn't wait for the socket.
     if (listen) QTimer::singleShot(0, &instance, [&instance] { instance.listen(); });

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QSocketNotifier>
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -59,14 +60,20 @@ bool WaitFor(int fd, short events, int timeoutMs) {
     return result > 0 && (ready.revents & events) != 0;
 }
 
-bool Connect(int fd, const sockaddr_un& address, int timeoutMs) {
+enum class Connection { Made, NoListener, Busy };
+
+Connection Connect(int fd, const sockaddr_un& address, int timeoutMs) {
     if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
-        return true;
-    if (errno != EINPROGRESS && errno != EAGAIN) return false;
+        return Connection::Made;
+    // A full backlog: the listener is there, if stopped or too busy to accept.
+    if (errno == EAGAIN) return Connection::Busy;
+    if (errno != EINPROGRESS) return Connection::NoListener;
     int error = 0;
     socklen_t size = sizeof error;
-    return WaitFor(fd, POLLOUT, timeoutMs) &&
-           ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
+    if (!WaitFor(fd, POLLOUT, timeoutMs)) return Connection::Busy;
+    return ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0
+               ? Connection::Made
+               : Connection::NoListener;
 }
 
 bool WriteAll(int fd, const QByteArray& bytes, int timeoutMs) {
@@ -90,21 +97,37 @@ bool WriteAll(int fd, const QByteArray& bytes, int timeoutMs) {
 LocalSend SendToLocalListener(const QString& name, const QByteArray& message, int timeoutMs) {
     const std::optional<sockaddr_un> address = AddressOf(name);
     const Descriptor socket = StreamSocket(SOCK_NONBLOCK);
-    if (!address || !socket.valid() || !Connect(socket.get(), *address, timeoutMs))
-        return LocalSend::NoListener;
+    if (!address || !socket.valid()) return LocalSend::NoListener;
+    switch (Connect(socket.get(), *address, timeoutMs)) {
+        case Connection::NoListener:
+            return LocalSend::NoListener;
+        case Connection::Busy:
+            return LocalSend::NotTaken;
+        case Connection::Made:
+            break;
+    }
     if (!PeerIsThisUser(socket.get())) return LocalSend::ForeignPeer;
     // The end of the message is the end of the stream.
     if (!WriteAll(socket.get(), message, timeoutMs) || ::shutdown(socket.get(), SHUT_WR) != 0)
-        return LocalSend::NoListener;
+        return LocalSend::NotTaken;
     return LocalSend::Sent;
 }
 
-void RemoveStaleListener(const QString& name) {
-    ::unlink(QFile::encodeName(name).constData());
+bool RemoveStaleListener(const QString& name) {
+    // Only a socket that nothing listens at refuses a connection; the connection made to find out
+    // ends before it carries anything.
+    const std::optional<sockaddr_un> address = AddressOf(name);
+    const Descriptor probe = StreamSocket(SOCK_NONBLOCK);
+    if (!address || !probe.valid()) return false;
+    if (::connect(probe.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) ==
+            0 ||
+        errno != ECONNREFUSED)
+        return false;
+    return ::unlink(QFile::encodeName(name).constData()) == 0;
 }
 
 struct LocalListener::Private {
-    qint64 maxMessageBytes;
+    qint64 maxBufferedBytes;
     Descriptor server;
     std::unique_ptr<QSocketNotifier> accepting;
     // Each connection's bytes so far, by its descriptor.
@@ -114,10 +137,31 @@ struct LocalListener::Private {
         QByteArray message;
     };
     std::map<int, Client> clients;
+    qint64 bufferedBytes = 0;
+
+    // Forgets a connection, giving back the bytes it held.
+    QByteArray close(int fd) {
+        Client& client = clients.at(fd);
+        bufferedBytes -= client.message.size();
+        QByteArray message = std::move(client.message);
+        client.reading->setEnabled(false);
+        // The notifier that called is deleted once its signal has returned.
+        client.reading.release()->deleteLater();
+        clients.erase(fd);
+        accepting->setEnabled(true);
+        return message;
+    }
 };
 
-LocalListener::LocalListener(qint64 maxMessageBytes, QObject* parent)
-    : QObject(parent), d_(new Private{maxMessageBytes, Descriptor(), nullptr, {}}) {}
+namespace {
+
+// Connections read at once; each holds a descriptor.
+constexpr std::size_t kMaxConnections = 64;
+
+}  // namespace
+
+LocalListener::LocalListener(qint64 maxBufferedBytes, QObject* parent)
+    : QObject(parent), d_(new Private{maxBufferedBytes, Descriptor(), nullptr, {}}) {}
 
 LocalListener::~LocalListener() = default;
 
@@ -137,33 +181,43 @@ bool LocalListener::listen(const QString& name) {
         std::make_unique<QSocketNotifier>(d_->server.get(), QSocketNotifier::Read, this);
     connect(d_->accepting.get(), &QSocketNotifier::activated, this, [this] {
         for (;;) {
+            // More wait in the system's queue, taken as these end: their senders have handed
+            // their messages over (or wait to), none is turned away.
+            if (d_->clients.size() >= kMaxConnections) {
+                d_->accepting->setEnabled(false);
+                return;
+            }
             Descriptor client(
                 ::accept4(d_->server.get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
             if (!client.valid()) return;
+            // The socket's mode keeps others out where the file system honours it; the
+            // connection itself tells who is at its other end wherever the file lies.
+            if (!PeerIsThisUser(client.get())) continue;
             const int fd = client.get();
             auto reading = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read, this);
-            connect(reading.get(), &QSocketNotifier::activated, this, [this, fd] {
-                Private::Client& from = d_->clients.at(fd);
-                char buffer[65536];
-                for (;;) {
-                    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-                    if (got < 0 && (errno == EAGAIN || errno == EINTR)) return;
-                    if (got > 0) from.message.append(buffer, got);
-                    const bool flood = from.message.size() > d_->maxMessageBytes;
-                    if (got > 0 && !flood) continue;
-                    // The end of the stream is the end of the message; an error or a flood drops
-                    // it.
-                    const QByteArray message = got == 0 ? std::move(from.message) : QByteArray();
-                    from.reading->setEnabled(false);
-                    // The notifier that called is deleted once its signal has returned.
-                    from.reading.release()->deleteLater();
-                    d_->clients.erase(fd);
-                    if (got == 0) emit received(message);
-                    return;
-                }
-            });
+            connect(reading.get(), &QSocketNotifier::activated, this, [this, fd] { read(fd); });
             d_->clients.emplace(fd, Private::Client{std::move(client), std::move(reading), {}});
         }
     });
     return true;
+}
+
+void LocalListener::read(int fd) {
+    Private::Client& from = d_->clients.at(fd);
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && (errno == EAGAIN || errno == EINTR)) return;
+        const bool flood = got > 0 && d_->bufferedBytes + got > d_->maxBufferedBytes;
+        if (got > 0 && !flood) {
+            from.message.append(buffer, got);
+            d_->bufferedBytes += got;
+            continue;
+        }
+        // The end of the stream is the end of the message; an error or a flood drops it.
+        const QByteArray message = d_->close(fd);
+        if (got == 0) emit received(message);
+        if (flood) emit dropped();
+        return;
+    }
 }

@@ -13,24 +13,25 @@ LocalSend SendToLocalListener(const QString& name, const QByteArray& message, in
     socket.connectToServer(name);
     if (!socket.waitForConnected(timeoutMs)) return LocalSend::NoListener;
     socket.write(message);
-    if (!socket.waitForBytesWritten(timeoutMs)) return LocalSend::NoListener;
+    if (!socket.waitForBytesWritten(timeoutMs)) return LocalSend::NotTaken;
     socket.disconnectFromServer();
     const bool ended =
         socket.state() == QLocalSocket::UnconnectedState || socket.waitForDisconnected(timeoutMs);
-    return ended ? LocalSend::Sent : LocalSend::NoListener;
+    return ended ? LocalSend::Sent : LocalSend::NotTaken;
 }
 
-void RemoveStaleListener(const QString& name) {
-    QLocalServer::removeServer(name);
+// A pipe ends with its last handle: nothing is left behind to remove.
+bool RemoveStaleListener(const QString& name) {
+    return QLocalServer::removeServer(name);
 }
 
 struct LocalListener::Private {
-    qint64 maxMessageBytes;
+    qint64 maxBufferedBytes;
     QLocalServer* server = nullptr;
 };
 
-LocalListener::LocalListener(qint64 maxMessageBytes, QObject* parent)
-    : QObject(parent), d_(new Private{maxMessageBytes}) {}
+LocalListener::LocalListener(qint64 maxBufferedBytes, QObject* parent)
+    : QObject(parent), d_(new Private{maxBufferedBytes}) {}
 
 LocalListener::~LocalListener() = default;
 
@@ -42,7 +43,9 @@ bool LocalListener::listen(const QString& name) {
         while (QLocalSocket* client = d_->server->nextPendingConnection()) {
             connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
             connect(client, &QLocalSocket::readyRead, client, [this, client] {
-                if (client->bytesAvailable() > d_->maxMessageBytes) client->abort();
+                if (client->bytesAvailable() <= d_->maxBufferedBytes) return;
+                client->abort();
+                emit dropped();
             });
             connect(client, &QLocalSocket::readChannelFinished, this,
                     [this, client] { emit received(client->readAll()); });

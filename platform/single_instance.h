@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/handed_paths_batch.h"
+
 class LocalListener;
 
 // One running copy per user: a later start hands its arguments to the copy that runs, so that
@@ -24,12 +26,17 @@ public:
         // The meeting point is another user's, or may be: nothing was sent, and this copy must run
         // on its own, as it can't take the meeting point either.
         ForeignSocket,
+        // A copy runs but didn't take the paths whole in time (it is stopped or busy, or they are
+        // more than it takes): none of them reach it, and this copy runs on its own, leaving the
+        // meeting point to it.
+        NotTaken,
     };
     // Hands the paths to a running copy of this user. With no paths it only asks whether a copy
     // runs.
     HandOver handToRunningCopy(const QStringList& paths, int timeoutMs = 2000) const;
     // Takes the meeting point for this copy, replacing one that a crashed copy of this user left
-    // behind. False when it can't be taken; the program then runs on its own.
+    // behind. False when it can't be taken (a copy that is alive holds it); the program then runs
+    // on its own.
     bool listen();
     const QString& serverName() const { return serverName_; }
 
@@ -37,12 +44,14 @@ signals:
     // The paths of one hand-over, or of several that came while the receiver of an earlier one
     // waited for the user: they come one batch at a time, never inside one another.
     void pathsReceived(const QStringList& paths);
+    // A hand-over was dropped as it went past the bounds of what waits.
+    void handOverDropped();
 
 private:
-    void deliver(const QStringList& paths);
+    void receive(const QByteArray& message);
 
     QString serverName_;
     LocalListener* listener_ = nullptr;
-    QStringList pending_;
+    HandedPathsBatch pending_;
     bool delivering_ = false;
 };

@@ -10,7 +10,12 @@ HandedPathsQueue::HandedPathsQueue(Receiver receiver, QObject* parent)
     : QObject(parent), receiver_(std::move(receiver)) {}
 
 void HandedPathsQueue::receive(const QStringList& paths) {
-    pending_ += paths;
+    if (!pending_.append(paths)) someDropped_ = true;
+    deliverWhenNoModalWindow();
+}
+
+void HandedPathsQueue::noteDropped() {
+    someDropped_ = true;
     deliverWhenNoModalWindow();
 }
 
@@ -26,10 +31,10 @@ void HandedPathsQueue::deliverWhenNoModalWindow() {
         return;
     }
     delivering_ = true;
-    while (!pending_.isEmpty() && !QApplication::activeModalWidget())
-        receiver_(std::exchange(pending_, {}));
+    while ((!pending_.isEmpty() || someDropped_) && !QApplication::activeModalWidget())
+        receiver_(pending_.take(), std::exchange(someDropped_, false));
     delivering_ = false;
-    if (!pending_.isEmpty()) deliverWhenNoModalWindow();
+    if (!pending_.isEmpty() || someDropped_) deliverWhenNoModalWindow();
 }
 
 bool HandedPathsQueue::eventFilter(QObject* watched, QEvent* event) {
@@ -40,4 +45,10 @@ bool HandedPathsQueue::eventFilter(QObject* watched, QEvent* event) {
         QTimer::singleShot(0, this, &HandedPathsQueue::deliverWhenNoModalWindow);
     }
     return QObject::eventFilter(watched, event);
+}
+
+QString DroppedHandOversText() {
+    return QStringLiteral(
+        "Переданы не все файлы: программам, запущенным позже, передано больше, чем можно принять "
+        "за раз. Откройте остальные ещё раз.");
 }

@@ -4,6 +4,8 @@
 //                                        over one missing file of FOLDER each time
 //   hand_over_probe listen PATH          another user's program listening at PATH, open to all,
 //                                        which prints "listening" and then every message handed
+//   hand_over_probe hand COUNT LENGTH    a later start handing over COUNT paths of LENGTH bytes,
+//                                        which prints what came of it
 #include <QCoreApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -41,6 +43,27 @@ int Listen(const QString& path) {
     return QCoreApplication::exec();
 }
 
+int Hand(int count, int length) {
+    QStringList paths;
+    for (int i = 0; i < count; ++i)
+        paths.append(QStringLiteral("/%1-").arg(i).leftJustified(length, u'x'));
+    switch (SingleInstance().handToRunningCopy(paths)) {
+        case SingleInstance::HandOver::Handed:
+            std::puts("handed");
+            break;
+        case SingleInstance::HandOver::NoCopyRuns:
+            std::puts("no copy runs");
+            break;
+        case SingleInstance::HandOver::ForeignSocket:
+            std::puts("foreign socket");
+            break;
+        case SingleInstance::HandOver::NotTaken:
+            std::puts("not taken");
+            break;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -49,6 +72,9 @@ int main(int argc, char** argv) {
     if (arguments.size() == 4 && arguments.at(1) == u"flood")
         return Flood(arguments.at(2).toInt(), arguments.at(3));
     if (arguments.size() == 3 && arguments.at(1) == u"listen") return Listen(arguments.at(2));
-    std::fputs("usage: hand_over_probe flood COUNT FOLDER | listen PATH\n", stderr);
+    if (arguments.size() == 4 && arguments.at(1) == u"hand")
+        return Hand(arguments.at(2).toInt(), arguments.at(3).toInt());
+    std::fputs("usage: hand_over_probe flood COUNT FOLDER | listen PATH | hand COUNT LENGTH\n",
+               stderr);
     return 2;
 }

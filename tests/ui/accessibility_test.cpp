@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "tests/support/eventually.h"
 #include "tests/support/main_window.h"
 #include "tests/support/modal_answer.h"
 #include "ui/frm_about.h"
@@ -121,7 +122,7 @@ TEST(Accessibility, PressRunsTheCommand) {
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    QTRY_COMPARE(opened, QStringList{"О программе"});
+    EXPECT_EVENTUALLY_EQ(opened, QStringList{"О программе"}, 5000);
 }
 
 // A screen reader walks the playlist entry by entry: one item per entry, named by the entry, its

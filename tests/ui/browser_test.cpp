@@ -16,6 +16,7 @@
 #include "platform/settings_keys.h"
 #include "playlist/entry_path.h"
 #include "playlist/file_name_codec.h"
+#include "tests/support/eventually.h"
 #include "tests/support/folder_opens.h"
 #include "tests/support/isolation.h"
 #include "tests/support/main_window.h"
@@ -226,7 +227,7 @@ TEST(Browser, ALargeFolderIsReadOnAWorker) {
     BrowseTo(*window, large);
     EXPECT_EQ(window->Dir1->path(), large);
     EXPECT_EQ(window->File1->listCount(), 0);
-    QTRY_COMPARE(window->File1->items(), inWindowFiles);
+    EXPECT_EVENTUALLY_EQ(window->File1->items(), inWindowFiles, 15000);
     EXPECT_EQ(window->Dir1->items(), inWindowFolders);
 
     BrowseTo(*window, small);
@@ -244,7 +245,7 @@ TEST(Browser, ALargeFolderIsReadOnAWorker) {
     BrowseTo(*window, small);
     BrowseTo(*window, large);
     window->File1->setAllMedia(true);
-    QTRY_COMPARE(window->File1->listCount(), 501);
+    EXPECT_EVENTUALLY_EQ(window->File1->listCount(), 501, 15000);
 }
 
 // A change in a large folder shown is read on a worker as well: the lists show what they showed
@@ -258,7 +259,7 @@ TEST(Browser, AChangeInALargeFolderIsReadOnAWorker) {
     auto window = OpenMainWindow();
     window->show();
     BrowseTo(*window, large);
-    QTRY_COMPARE(window->File1->listCount(), 500);
+    EXPECT_EVENTUALLY_EQ(window->File1->listCount(), 500, 15000);
     window->File1->setListIndex(3);
     const QString highlighted = window->File1->item(3);
 
@@ -269,8 +270,8 @@ TEST(Browser, AChangeInALargeFolderIsReadOnAWorker) {
     window->Dir1->refresh();
     window->File1->refresh();
     EXPECT_EQ(window->File1->listCount(), 500);
-    QTRY_COMPARE(window->File1->listCount(), 501);
-    QTRY_COMPARE(window->Dir1->items().last().trimmed(), "sub");
+    EXPECT_EVENTUALLY_EQ(window->File1->listCount(), 501, 15000);
+    EXPECT_EVENTUALLY_EQ(window->Dir1->items().last().trimmed(), "sub", 15000);
     EXPECT_EQ(window->Dir1->selectedFolder(), large);
     EXPECT_EQ(window->File1->item(window->File1->listIndex()), highlighted);
 

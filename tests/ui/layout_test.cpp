@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QTest>
 
+#include "tests/support/eventually.h"
 #include "tests/support/main_window.h"
 #include "ui/controls/folder_list.h"
 #include "ui/controls/skin_image.h"
@@ -18,7 +19,7 @@ TEST(MainLayout, EveryControlOfTheTableExistsAsLaidOut) {
     EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(window->windowTitle(), "Lyrantel");
     // The icon comes once the window is up.
-    QTRY_VERIFY(!window->windowIcon().isNull());
+    EXPECT_EVENTUALLY_TRUE(!window->windowIcon().isNull(), 5000);
     EXPECT_EQ(MainWindowLayout().size(), 56u);
     for (const ControlSpec& spec : MainWindowLayout()) {
         SCOPED_TRACE(spec.name);

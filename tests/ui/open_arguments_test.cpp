@@ -19,6 +19,7 @@
 #include "platform/single_instance.h"
 #include "playlist/file_name_codec.h"
 #include "playlist/playlist_limits.h"
+#include "tests/support/eventually.h"
 #include "tests/support/isolation.h"
 #include "tests/support/main_window.h"
 #include "tests/support/modal_answer.h"
@@ -207,7 +208,7 @@ TEST(SingleInstance, HandedFilesWaitWhileAModalWindowIsOpen) {
     ASSERT_TRUE(running.listen());
     auto window = OpenMainWindow();
     HandedPathsQueue handedPaths(
-        [&window](const QStringList& paths) { window->openArguments(paths); });
+        [&window](const QStringList& paths, bool) { window->openArguments(paths); });
     QObject::connect(&running, &SingleInstance::pathsReceived, &handedPaths,
                      &HandedPathsQueue::receive);
     QSignalSpy received(&running, &SingleInstance::pathsReceived);
@@ -231,7 +232,7 @@ TEST(SingleInstance, HandedFilesWaitWhileAModalWindowIsOpen) {
         });
         open();
         EXPECT_EQ(whileOpen, before);
-        QTRY_COMPARE(window->playlist().count(), before + 1);
+        EXPECT_EVENTUALLY_EQ(window->playlist().count(), before + 1, 5000);
     }
 }
 
