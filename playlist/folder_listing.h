@@ -40,6 +40,8 @@ public:
     // (false: a later call goes on where this one stopped).
     bool readUntil(const QDeadlineTimer& deadline);
     void cancel() { cancelled_.store(true, std::memory_order_relaxed); }
+    // How many names were kept so far: how far the reading went before it ended or stopped.
+    qsizetype namesKept() const { return names_.subfolders.size() + names_.files.size(); }
     // What was read, each kind sorted; once, after the folder ended.
     FolderNames takeSorted();
 

@@ -12,6 +12,15 @@
 #include "playlist/file_name_codec.h"
 #include "tests/support/isolation.h"
 
+#ifdef Q_OS_LINUX
+#include <sched.h>
+#include <sys/mount.h>
+
+#include <cerrno>
+#include <cstring>
+#include <thread>
+#endif
+
 namespace {
 
 // Without drive letters the browser starts at the one root of the file system.
@@ -212,6 +221,9 @@ TEST(SettingsStore, WritingAKeyLeavesEveryOtherLineAsItWas) {
     EXPECT_EQ(ReadBytes(SettingsFile()),
               "; typed by hand\n[Settings]\nP1_10=/usr/bin/mpv --fs,--loop\r\nP2_10=winamp\n"
               "Unknown=x, y\nnote=Caf\xe9\nP3_10=\"vlc, --x\"\n\n[Other]\nP3_10=z\n");
+    // The line typed with CR LF, rewritten, keeps its CR.
+    ASSERT_EQ(WriteAppSetting(Setting::MediaPlayerCommand, "mpv"), std::nullopt);
+    EXPECT_TRUE(ReadBytes(SettingsFile()).contains("\nP1_10=mpv\r\nP2_10=winamp\n"));
     QFile::remove(SettingsFile());
     ASSERT_EQ(WriteAppSetting(Setting::Drive, "/"), std::nullopt);
     EXPECT_EQ(ReadBytes(SettingsFile()), "[Settings]\nDrive_10=/\n");
@@ -227,6 +239,31 @@ TEST(SettingsStore, AFailedWriteIsReported) {
     EXPECT_NE(WriteChangedAppSettings(ReadAppSettings(), changed), std::nullopt);
     EXPECT_EQ(ReadBytes(TestSettingsFolder() + "/Lyrantel"), "not a folder");
 }
+
+#ifdef Q_OS_LINUX
+// The new file is written whole beside the old one, and only renaming it over the old one fails:
+// the old settings file is a mount point, in a mount namespace of the writing thread alone.
+TEST(SettingsStore, AWriteWhoseLastStepFailsIsReported) {
+    const QByteArray before = "[Settings]\nP2_10=old\n";
+    WriteSettingsFile(before);
+    std::optional<QString> written;
+    QString whyNot;
+    std::thread writer([&] {
+        const QByteArray file = QFile::encodeName(SettingsFile());
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount(file.constData(), file.constData(), nullptr, MS_BIND, nullptr) != 0) {
+            whyNot = QString::fromLocal8Bit(std::strerror(errno));
+            return;
+        }
+        written = WriteAppSetting(Setting::WinAmpCommand, "winamp");
+    });
+    writer.join();
+    if (!whyNot.isEmpty()) GTEST_SKIP() << "no mount of our own here: " << whyNot.toStdString();
+    EXPECT_NE(written, std::nullopt);
+    EXPECT_EQ(ReadBytes(SettingsFile()), before);
+}
+#endif
 
 TEST(SettingsStore, OnlyChangedValuesAreWritten) {
     WriteSettingsFile("[Settings]\nP1_10=/usr/bin/mpv --fs,--loop\nP3_10=from another copy\n");

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 
@@ -88,6 +89,21 @@ TEST(FolderListing, ListsMatchingFilesOnlySortedWithoutCase) {
 
     EXPECT_FALSE(ListMatchingFiles(work.filePath("missing"), FilePatternSet(kMediaFilePatterns)));
     EXPECT_FALSE(ReadFolder(work.filePath("A.wav"), nullptr));
+}
+
+// Leaving a large folder cancels its reading: the worker stops at its next look at the clock,
+// after a batch of names, not after all of them.
+TEST(FolderListing, ACancelledReadingStopsWithinABatch) {
+    QDir work(TestWorkFolder());
+    for (int i = 0; i < 2000; ++i) {
+        QFile file(work.filePath(QStringLiteral("%1.mp3").arg(i)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const FilePatternSet patterns(kMediaFilePatterns);
+    FolderReading reading(work.path(), &patterns, true);
+    reading.cancel();
+    EXPECT_FALSE(reading.readUntil(QDeadlineTimer::Forever));
+    EXPECT_LE(reading.namesKept(), 100);
 }
 
 #ifndef Q_OS_WIN

@@ -221,6 +221,7 @@ TEST(Browser, ALargeFolderIsReadOnAWorker) {
     const QStringList inWindowFiles = window->File1->items();
     ASSERT_EQ(inWindowFiles.size(), 500);
     BrowseTo(*window, small);
+    const QStringList smallFolders = window->Dir1->items();
 
     // No share at all: every pass ends on a worker.
     window->Dir1->setReadingBudgetMs(0);
@@ -236,6 +237,7 @@ TEST(Browser, ALargeFolderIsReadOnAWorker) {
     QTest::qWait(200);  // room for a reading that wasn't cancelled to show itself
     EXPECT_EQ(window->File1->items(), QStringList({"a.wav"}));
     EXPECT_EQ(window->Dir1->path(), small);
+    EXPECT_EQ(window->Dir1->items(), smallFolders);
 
     BrowseTo(*window, large);
     window->lblAddAll_Click();
