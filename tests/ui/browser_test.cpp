@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <algorithm>
 
 #ifndef Q_OS_WIN
 #include <fcntl.h>
@@ -162,24 +163,37 @@ TEST(Browser, NamesThatAreNotUtf8CanBeOpenedAndAdded) {
 // Typing a folder's first letters in the folder list highlights it, whatever its level's
 // indentation; the file list's type-ahead goes on working as before.
 TEST(Browser, TypingANameHighlightsItInTheFolderList) {
-    const QString music = MakeFolder("music", {"alpha.mp3", "beta.mp3"});
-    for (const char* sub : {"Albums", "Best of", "Singles"}) MakeFolder(QString("music/") + sub);
+    // The folder list shows the folders above the test's too, wherever the temporary folder is:
+    // the folder typed for is named by letters that start none of them.
+    const QStringList above = QDir::cleanPath(TestWorkFolder()).split('/', Qt::SkipEmptyParts);
+    QString name;
+    for (const QString candidate : {"music", "zither", "quartet"}) {
+        name = candidate;
+        if (std::none_of(above.begin(), above.end(), [&](const QString& folder) {
+                return folder.startsWith(candidate.first(2), Qt::CaseInsensitive);
+            }))
+            break;
+    }
+    const QString music = MakeFolder(name, {"alpha.mp3", "beta.mp3"});
+    for (const char* sub : {"Albums", "Best of", "Singles"}) MakeFolder(name + "/" + sub);
     auto window = OpenMainWindow();
     BrowseTo(*window, music);
+    // The search starts below the highlighted folder, the one shown, as after a click.
+    const int shownRow = window->Dir1->listIndex();
     const struct {
         QWidget* list;
-        const char* typed;
+        QString typed;
         QString highlighted;
     } cases[] = {
         {window->Dir1, "be", music + "/Best of"},
         {window->Dir1, "si", music + "/Singles"},
-        {window->Dir1, "mu", music},
+        {window->Dir1, name.first(2), music},
         {window->File1, "be", "beta.mp3"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
+        SCOPED_TRACE(c.typed.toStdString());
         c.list->setFocus();
-        window->Dir1->setListIndex(0);
+        window->Dir1->setListIndex(shownRow);
         window->File1->setListIndex(0);
         QTest::keyClicks(c.list, c.typed);
         EXPECT_EQ(c.list == window->Dir1 ? window->Dir1->selectedFolder()

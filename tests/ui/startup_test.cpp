@@ -99,6 +99,9 @@ TEST(Startup, ReadsTheWorkingFolderOnlyWhenTheStoredOneCantBeShown) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         WriteAppSetting(Setting::Folder, c.stored);
+        // The drive the test's folders are on, which is not "/" where the temporary folder is a
+        // file system of its own.
+        WriteAppSetting(Setting::Drive, DriveRootOf(work, AvailableDriveRoots()));
         std::unique_ptr<frmMain> window;
         const bool opened = FolderOpensDuring(work, [&window] { window = OpenMainWindow(); }) > 0;
         EXPECT_EQ(opened, c.workingFolderRead);
