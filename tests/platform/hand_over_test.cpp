@@ -24,7 +24,6 @@
 
 #ifndef Q_OS_WIN
 #include <poll.h>
-#include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -92,21 +91,21 @@ TEST(HandOver, AMeetingPointThisUserCantTrustIsNeitherUsedNorTaken) {
     } rows[] = {
         {"another user's socket, nothing listening", true,
          [] {
-             const QString socket = MakeFolder("a") + "/lyrantel.socket";
+             QString socket = MakeFolder("a") + "/lyrantel.socket";
              LeaveDeadSocket(socket);
              EXPECT_EQ(::lchown(Name(socket), kOtherUser, kOtherUser), 0);
              return socket;
          }},
         {"a link at the socket's name to this user's listening socket", false,
          [&target] {
-             const QString socket = WorkPath("b/lyrantel.socket");
+             QString socket = WorkPath("b/lyrantel.socket");
              EXPECT_EQ(::symlink(Name(target.serverName()), Name(socket)), 0);
              return socket;
          }},
         {"this user's socket in a folder of another user", true,
          [] {
              const QString folder = MakeFolder("c");
-             const QString socket = folder + "/lyrantel.socket";
+             QString socket = folder + "/lyrantel.socket";
              LeaveDeadSocket(socket);
              EXPECT_EQ(::chown(Name(folder), kOtherUser, kOtherUser), 0);
              EXPECT_EQ(::chmod(Name(folder), 0755), 0);
