@@ -45,7 +45,12 @@ QString CommandLinePath(const QString& path) {
 }
 
 QString WinAmpCommandLine(const QString& command, const QString& playlistPath) {
-    return command + CommandLinePath(playlistPath);
+    // A quoted program's name ends where its quote closes, and the path may follow at once; after
+    // anything else (an argument, a name without quotes) it would become part of that.
+    const bool separate =
+        !command.isEmpty() && !command.endsWith(u'"') && !command.back().isSpace();
+    const QString separator = separate ? QStringLiteral(" ") : QString();
+    return command + separator + CommandLinePath(playlistPath);
 }
 
 QString MediaPlayerCommandLine(const QString& command, const QString& playlistPath) {

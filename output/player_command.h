@@ -19,8 +19,9 @@ QString TemporaryPlaylistPath(const QString& baseFolder, PlaylistType type,
 // the backslashes before them escaped.
 QString CommandLinePath(const QString& path);
 
-// The command lines of the three players: WinAmp's command glued to the path, Media Player's with
-// " /Open " between, the other player's with one blank.
+// The command lines of the three players: WinAmp's command glued to the path after its closing
+// quote (else a blank between), Media Player's with " /Open " between, the other player's with one
+// blank.
 QString WinAmpCommandLine(const QString& command, const QString& playlistPath);
 QString MediaPlayerCommandLine(const QString& command, const QString& playlistPath);
 QString OtherPlayerCommandLine(const QString& command, const QString& playlistPath);

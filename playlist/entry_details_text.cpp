@@ -11,7 +11,10 @@ QString SizeText(qint64 lengthInBytes) {
 }
 
 QString TypeText(const QString& fileName) {
-    return fileName.right(3).toUpper();
+    // The six types of the file list have three letters, which the last three characters give;
+    // "flac" or "opus" have more, which only the dot tells.
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    return (dot >= 0 ? fileName.sliced(dot + 1) : fileName.right(3)).toUpper();
 }
 
 QString PositionText(int position, int count) {

@@ -43,7 +43,11 @@ TEST(PlayerCommandLine, JoinsCommandAndTemporaryPlaylist) {
         {"an unquoted command",
          WinAmpCommandLine(R"(C:\Winamp\winamp.exe)",
                            TemporaryPlaylistPath(R"(C:\Apps\Lists)", PlaylistType::M3U, u'\\')),
-         R"(C:\Winamp\winamp.exeC:\Apps\Lists\Temp\m3upl.m3u)"},
+         R"(C:\Winamp\winamp.exe C:\Apps\Lists\Temp\m3upl.m3u)"},
+        {"a command with arguments",
+         WinAmpCommandLine(R"("/usr/bin/mpv" --no-config --length=0.3)",
+                           TemporaryPlaylistPath("/opt/lyrantel", PlaylistType::M3U, u'/')),
+         R"("/usr/bin/mpv" --no-config --length=0.3 /opt/lyrantel/Temp/m3upl.m3u)"},
         {"a drive's root as application folder",
          WinAmpCommandLine(winamp, TemporaryPlaylistPath(R"(E:\)", PlaylistType::M3U, u'\\')),
          R"("C:\Program Files\Winamp\Winamp.exe"E:\Temp\m3upl.m3u)"},
@@ -173,7 +177,7 @@ TEST_F(SendCommand, ACommandThatStartsNothingIsReported) {
     } cases[] = {
         {"", quoted, "Команда проигрывателя не задана."},
         {"   ", "   " + quoted, "Команда проигрывателя не задана."},
-        {FakePlayerPath(), FakePlayerPath() + quoted, {}},  // unquoted: glued to the path
+        {"/no/such/player", "/no/such/player " + quoted, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command.toStdString());

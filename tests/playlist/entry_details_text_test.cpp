@@ -20,11 +20,17 @@ TEST(EntryDetailsText, SizeInWholeMegabytesAndKilobytes) {
     }
 }
 
-TEST(EntryDetailsText, TypeIsTheLastThreeCharactersInUpperCase) {
-    EXPECT_EQ(TypeText("track.mp3"), "MP3");
-    EXPECT_EQ(TypeText("ab"), "AB");
-    EXPECT_EQ(TypeText("clip.wmv4"), "MV4");
-    EXPECT_EQ(TypeText(""), "");
+// The extension after the last dot in upper case; a name without a dot its last three characters.
+TEST(EntryDetailsText, TypeIsTheExtensionInUpperCase) {
+    const struct {
+        QString name, type;
+    } cases[] = {
+        {"track.mp3", "MP3"},   {"01 - Утро.flac", "FLAC"},
+        {"clip.wmv4", "WMV4"},  {"a.b.opus", "OPUS"},
+        {"ends in dot.", ""},   {"ab", "AB"},
+        {"noextension", "ION"}, {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TypeText(c.name), c.type) << c.name.toStdString();
 }
 
 TEST(EntryDetailsText, PositionCountsFromOne) {
