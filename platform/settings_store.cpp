@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 #include "platform/ini_value.h"
 #include "playlist/file_name_codec.h"
@@ -22,9 +23,18 @@ QSettings OpenStore(const QString& app) {
 
 }  // namespace
 
+#ifdef Q_OS_WIN
 QString SettingsLocation(const QString& app) {
     return OpenStore(app).fileName();
 }
+#else
+// Where QSettings puts it, found without QSettings: Qt's own windows are sent to keep their state
+// beside it (qt_dialog_state), which moves QSettings' folder.
+QString SettingsLocation(const QString& app) {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' + app +
+           u'/' + app + QStringLiteral(".conf");
+}
+#endif
 
 #ifdef Q_OS_WIN
 

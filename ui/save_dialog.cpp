@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 
+#include "platform/qt_dialog_state.h"
 #include "playlist/playlist_type.h"
 
 namespace {
@@ -82,6 +83,7 @@ bool CommonDialog::showOpen(QWidget* parent) {
 }
 
 bool CommonDialog::show(QWidget* parent, QFileDialog::AcceptMode mode) {
+    KeepQtDialogStateInOwnFolder();
     FileDialog dialog(parent);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile

@@ -172,8 +172,9 @@ TEST(SettingsStore, WritesWhatQSettingsReadsAndReadsWhatItWrites) {
         SCOPED_TRACE(value.toStdString());
         // A file of its own each time: QSettings keeps files it has read and could miss a change
         // of a file within its clock's resolution.
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           TestSettingsFolder() + QString::number(++round));
+        const QString folder = TestSettingsFolder() + QString::number(++round);
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
         ASSERT_EQ(WriteSetting("Lyrantel", "Settings", "P1_10", value), std::nullopt);
         QSettings reader(SettingsFile(), QSettings::IniFormat);
         EXPECT_EQ(reader.value("Settings/P1_10"), QVariant(value));

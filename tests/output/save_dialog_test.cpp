@@ -89,6 +89,23 @@ TEST(SaveDialog, CancelKeepsTheNameSetBefore) {
     }
 }
 
+// The dialog's state goes nowhere outside the program's own folders: Qt's dialog would leave it
+// in QtProject.conf beside every program's settings.
+TEST(SaveDialog, WritesNothingOutsideTheProgramsFolders) {
+    const QString folder = MakeFolderPath("music");
+    for (const bool confirmed : {true, false}) {
+        CommonDialog dialog = SaveDialogFor(QStringLiteral("M3U|*.m3u"));
+        dialog.setInitialFolder(folder);
+        WhenShown<QFileDialog>([confirmed, &folder](QFileDialog* shown) {
+            if (!confirmed) return shown->reject();
+            TypeFileNameAndAccept(shown, folder + "/a.m3u");
+        });
+        EXPECT_EQ(dialog.showSave(nullptr), confirmed);
+    }
+    EXPECT_EQ(QDir(TestSettingsFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{"Lyrantel"});
+}
+
 TEST(SaveDialog, OverwritePromptFlagAsksBeforeReplacing) {
     const QString existing = WorkPath(QStringLiteral("old.wpl"));
     QFile(existing).open(QIODevice::WriteOnly);
