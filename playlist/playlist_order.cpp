@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "playlist/playlist_order.h"
 
+#include <QCollator>
 #include <QHash>
+#include <QLocale>
 #include <QRandomGenerator>
 #include <QSet>
 #include <algorithm>
 #include <numeric>
 #include <random>
 
-#include "playlist/case_folding.h"
 #include "playlist/entry_path.h"
 #include "playlist/regular_file.h"
 
@@ -20,41 +21,31 @@ RowOrder AllRows(qsizetype count) {
     return rows;
 }
 
-bool IsDigit(QChar c) {
-    return c >= u'0' && c <= u'9';
+// The user's language's order, blind to case, numbers compared as numbers: "track 2" before
+// "Track 10", and in Russian Ё with Е.
+QCollator NaturalCollator() {
+    // A system that names no language (C, POSIX) gets the order common to all of them, which
+    // English has: Qt's order for C compares code points alone.
+    const QLocale locale;
+    QCollator collator(locale.language() == QLocale::C ? QLocale(QLocale::English) : locale);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    collator.setNumericMode(true);
+    return collator;
 }
 
-// A text that compares, code unit by code unit, in natural order blind to case: letters are case
-// folded, and each run of digits becomes "0", a character for its length without leading zeros,
-// then the digits, so that a longer number sorts after a shorter one and "2" before "10".
-QString NaturalKey(QStringView text) {
-    QString key;
-    key.reserve(text.size() + 8);
-    qsizetype i = 0;
-    while (i < text.size()) {
-        if (!IsDigit(text[i])) {
-            const qsizetype start = i;
-            while (i < text.size() && !IsDigit(text[i])) ++i;
-            key += FoldedCase(text.sliced(start, i - start));
-            continue;
-        }
-        while (i + 1 < text.size() && text[i] == u'0' && IsDigit(text[i + 1])) ++i;
-        const qsizetype start = i;
-        while (i < text.size() && IsDigit(text[i])) ++i;
-        key += u'0';
-        key += QChar(static_cast<char16_t>(0x100 + std::min<qsizetype>(i - start, 0xF000)));
-        key += text.sliced(start, i - start);
-    }
-    return key;
-}
-
-// The natural key of each item's text.
+// The sort key of each item's text, made once per item rather than in each of the n log n
+// comparisons.
 template <typename Items, typename Text>
-std::vector<QString> NaturalKeys(const Items& items, Text text) {
-    std::vector<QString> keys;
+std::vector<QCollatorSortKey> NaturalKeys(const Items& items, Text text) {
+    const QCollator collator = NaturalCollator();
+    std::vector<QCollatorSortKey> keys;
     keys.reserve(static_cast<std::size_t>(items.size()));
-    for (const auto& item : items) keys.push_back(NaturalKey(text(item)));
+    for (const auto& item : items) keys.push_back(collator.sortKey(text(item)));
     return keys;
+}
+
+bool Before(const QCollatorSortKey& a, const QCollatorSortKey& b) {
+    return a.compare(b) < 0;
 }
 
 const QString& FileNameOf(const PlaylistEntry& entry) {
@@ -67,10 +58,11 @@ std::vector<int> FolderRanks(const PlaylistEntries& entries) {
     QHash<QString, int> rankOf;
     for (const PlaylistEntry& entry : entries) rankOf.insert(entry.folder, 0);
     QStringList distinct = rankOf.keys();
-    const std::vector<QString> keys =
+    const std::vector<QCollatorSortKey> keys =
         NaturalKeys(distinct, [](const QString& folder) -> const QString& { return folder; });
     std::vector<int> order = AllRows(distinct.size());
-    std::sort(order.begin(), order.end(), [&keys](int a, int b) { return keys[a] < keys[b]; });
+    std::sort(order.begin(), order.end(),
+              [&keys](int a, int b) { return Before(keys[a], keys[b]); });
     for (int rank = 0; rank < static_cast<int>(order.size()); ++rank)
         rankOf[distinct[order[rank]]] = rank;
     std::vector<int> ranks;
@@ -80,9 +72,10 @@ std::vector<int> FolderRanks(const PlaylistEntries& entries) {
 }
 
 // Rows in the order of their keys; equal keys keep their order.
-RowOrder OrderByKeys(const std::vector<QString>& keys) {
+RowOrder OrderByKeys(const std::vector<QCollatorSortKey>& keys) {
     RowOrder rows = AllRows(static_cast<qsizetype>(keys.size()));
-    std::stable_sort(rows.begin(), rows.end(), [&keys](int a, int b) { return keys[a] < keys[b]; });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [&keys](int a, int b) { return Before(keys[a], keys[b]); });
     return rows;
 }
 
@@ -98,7 +91,6 @@ RowOrder RowsThat(qsizetype count, Keep keep) {
 }  // namespace
 
 RowOrder OrderByName(const PlaylistEntries& entries) {
-    // Keys are made once per entry rather than in each of the n log n comparisons.
     return OrderByKeys(NaturalKeys(entries, FileNameOf));
 }
 
@@ -110,11 +102,11 @@ RowOrder OrderByTitle(const PlaylistEntries& entries) {
 
 RowOrder OrderByPath(const PlaylistEntries& entries) {
     const std::vector<int> folderRanks = FolderRanks(entries);
-    const std::vector<QString> nameKeys = NaturalKeys(entries, FileNameOf);
+    const std::vector<QCollatorSortKey> nameKeys = NaturalKeys(entries, FileNameOf);
     RowOrder rows = AllRows(entries.size());
     std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
         if (folderRanks[a] != folderRanks[b]) return folderRanks[a] < folderRanks[b];
-        return nameKeys[a] < nameKeys[b];
+        return Before(nameKeys[a], nameKeys[b]);
     });
     return rows;
 }

@@ -13,7 +13,8 @@ using RowOrder = std::vector<int>;
 // Rows of the playlist in ascending order, each once: the selected entries.
 using RowSet = std::vector<int>;
 
-// Natural order, blind to case: "track 2" before "Track 10". Equal keys keep their order. By path
+// The user's language's order, blind to case, numbers as numbers: "track 2" before "Track 10", Ё
+// with Е. Equal keys keep their order. By path
 // is by folder, then by name within each folder; by title is by the title a playlist gave the
 // entry, or by its name where it gave none.
 RowOrder OrderByName(const PlaylistEntries& entries);

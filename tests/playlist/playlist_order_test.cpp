@@ -35,6 +35,11 @@ TEST(PlaylistOrder, SortsInNaturalOrderBlindToCase) {
     EXPECT_EQ(Pick(folders, byPath),
               QStringList({"/a", "/m/disc 9", "/m/disc 9", "/m/Disc 10", "http://h/"}));
     EXPECT_EQ(Pick(files, byPath), QStringList({"z.mp3", "a.mp3", "b.mp3", "a.mp3", "s"}));
+
+    // Ё is Е with a mark, not a letter after Я; the order of the alphabet holds around it.
+    const QStringList russian = {"елка", "Ель", "Жук", "Яблоко", "Ёлка", "ёж"};
+    EXPECT_EQ(Pick(russian, OrderByName(EntriesOf(russian, QStringList(russian.size(), "/m")))),
+              QStringList({"ёж", "елка", "Ёлка", "Ель", "Жук", "Яблоко"}));
 }
 
 // By title where a playlist gave one (an empty one counts as none), else by name, in one order.
