@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+
+// What the markup of an XML playlist may hold. The XML reader keeps a record of every open element
+// (about 170 bytes for a 3-byte "<e>") and checks each attribute's name against all earlier ones of
+// its element (quadratic in their count), so a file of nothing but either would take tens of times
+// its size in memory, or hours. No playlist comes near these bounds.
+//
+// WPL nests six elements deep, XSPF five; extensions add a few.
+inline constexpr int kMaxXmlDepth = 256;
+// A WPL media element has at most eight.
+inline constexpr qsizetype kMaxXmlAttributes = 256;
+// An attribute's name or value, or an element's name, in bytes: WPL's dearest src (24,587 bytes,
+// see kMaxPlaylistFileBytes) fits even in UTF-16.
+inline constexpr qsizetype kMaxXmlAttributeBytes = qsizetype{64} * 1024;
+
+struct XmlBoundBreach {
+    qsizetype line = 0;  // from 1
+    QString reason;      // "У элемента больше 256 атрибутов."
+};
+
+// The first start tag with more attributes than kMaxXmlAttributes or a name or value longer than
+// kMaxXmlAttributeBytes, found by a pass over the bytes that only tells markup from text (comments,
+// CDATA sections, processing instructions and declarations are passed over whole): linear in the
+// size and holding nothing, so that it can run before the XML reader sees the bytes. A file that
+// is not well-formed may be judged wrongly here, but the XML reader refuses it anyway.
+std::optional<XmlBoundBreach> FindXmlBoundBreach(QByteArrayView bytes);
+
+// The reason given when elements nest deeper than kMaxXmlDepth.
+QString XmlTooDeepReason();
