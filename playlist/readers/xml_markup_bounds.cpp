@@ -86,32 +86,32 @@ qsizetype LineAt(std::string_view bytes, qsizetype at) {
 
 }  // namespace
 
-std::optional<XmlBoundBreach> FindXmlBoundBreach(QByteArrayView view) {
-    const std::string_view bytes(view.data(), size_t(view.size()));
+std::optional<XmlBoundBreach> FindXmlBoundBreach(QByteArrayView bytes) {
+    const std::string_view text(bytes.data(), size_t(bytes.size()));
     qsizetype at = 0;
     while (true) {
-        const size_t open = bytes.find('<', size_t(at));
+        const size_t open = text.find('<', size_t(at));
         if (open == std::string_view::npos) return std::nullopt;
-        const std::string_view markup = bytes.substr(open);
+        const std::string_view markup = text.substr(open);
         const qsizetype start = qsizetype(open);
         if (markup.starts_with("<!--")) {
-            at = PastMark(bytes, start + 4, "-->");
+            at = PastMark(text, start + 4, "-->");
         } else if (markup.starts_with("<![CDATA[")) {
-            at = PastMark(bytes, start + 9, "]]>");
+            at = PastMark(text, start + 9, "]]>");
         } else if (markup.starts_with("<?")) {
-            at = PastMark(bytes, start + 2, "?>");
+            at = PastMark(text, start + 2, "?>");
         } else if (markup.starts_with("<!")) {
-            at = PastDeclaration(bytes, start + 2);
+            at = PastDeclaration(text, start + 2);
         } else if (markup.starts_with("</")) {
-            at = PastMark(bytes, start + 2, ">");
+            at = PastMark(text, start + 2, ">");
         } else {
-            const StartTag tag = ScanStartTag(bytes, start + 1);
+            const StartTag tag = ScanStartTag(text, start + 1);
             if (tag.attributes > kMaxXmlAttributes)
                 return XmlBoundBreach{
-                    LineAt(bytes, start),
+                    LineAt(text, start),
                     QStringLiteral("У элемента больше %1 атрибутов.").arg(kMaxXmlAttributes)};
             if (tag.longestRun > kMaxXmlAttributeBytes)
-                return XmlBoundBreach{LineAt(bytes, start),
+                return XmlBoundBreach{LineAt(text, start),
                                       QStringLiteral("Имя или значение атрибута длиннее %1 байт.")
                                           .arg(kMaxXmlAttributeBytes)};
             at = tag.end;
