@@ -88,12 +88,18 @@ qsizetype LineAt(std::string_view bytes, qsizetype at) {
 
 std::optional<XmlBoundBreach> FindXmlBoundBreach(QByteArrayView bytes) {
     const std::string_view text(bytes.data(), size_t(bytes.size()));
+    const auto tooLong = [&](qsizetype start) {
+        return XmlBoundBreach{LineAt(text, start),
+                              QStringLiteral("Текст длиннее %1 КБ.").arg(kMaxXmlTextBytes / 1024)};
+    };
     qsizetype at = 0;
     while (true) {
-        const size_t open = text.find('<', size_t(at));
-        if (open == std::string_view::npos) return std::nullopt;
-        const std::string_view markup = text.substr(open);
-        const qsizetype start = qsizetype(open);
+        const size_t found = text.find('<', size_t(at));
+        const qsizetype start =
+            found == std::string_view::npos ? qsizetype(text.size()) : qsizetype(found);
+        if (start - at > kMaxXmlTextBytes) return tooLong(at);
+        if (start == qsizetype(text.size())) return std::nullopt;
+        const std::string_view markup = text.substr(size_t(start));
         if (markup.starts_with("<!--")) {
             at = PastMark(text, start + 4, "-->");
         } else if (markup.starts_with("<![CDATA[")) {
@@ -115,7 +121,9 @@ std::optional<XmlBoundBreach> FindXmlBoundBreach(QByteArrayView bytes) {
                                       QStringLiteral("Имя или значение атрибута длиннее %1 байт.")
                                           .arg(kMaxXmlAttributeBytes)};
             at = tag.end;
+            continue;
         }
+        if (at - start > kMaxXmlTextBytes) return tooLong(start);
     }
 }
 

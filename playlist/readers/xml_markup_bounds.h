@@ -18,6 +18,10 @@ inline constexpr qsizetype kMaxXmlAttributes = 256;
 // An attribute's name or value, or an element's name, in bytes: WPL's dearest src (24,587 bytes,
 // see kMaxPlaylistFileBytes) fits even in UTF-16.
 inline constexpr qsizetype kMaxXmlAttributeBytes = qsizetype{64} * 1024;
+// A text between two tags, a comment, a CDATA section, a processing instruction or a declaration,
+// in bytes: the XML reader holds each whole, twice as wide, while it grows. A playlist's longest
+// text is a title or location of at most kMaxPlaylistLineBytes.
+inline constexpr qsizetype kMaxXmlTextBytes = qsizetype{1024} * 1024;
 
 struct XmlBoundBreach {
     qsizetype line = 0;  // from 1
@@ -25,10 +29,11 @@ struct XmlBoundBreach {
 };
 
 // The first start tag with more attributes than kMaxXmlAttributes or a name or value longer than
-// kMaxXmlAttributeBytes, found by a pass over the bytes that only tells markup from text (comments,
-// CDATA sections, processing instructions and declarations are passed over whole): linear in the
-// size and holding nothing, so that it can run before the XML reader sees the bytes. A file that
-// is not well-formed may be judged wrongly here, but the XML reader refuses it anyway.
+// kMaxXmlAttributeBytes, or text longer than kMaxXmlTextBytes, found by a pass over the bytes that
+// only tells markup from text (comments, CDATA sections, processing instructions and declarations
+// are passed over whole): linear in the size and holding nothing, so that it can run before the XML
+// reader sees the bytes. A file that is not well-formed may be judged wrongly here, but the XML
+// reader refuses it anyway.
 std::optional<XmlBoundBreach> FindXmlBoundBreach(QByteArrayView bytes);
 
 // The reason given when elements nest deeper than kMaxXmlDepth.

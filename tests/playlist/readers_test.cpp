@@ -805,6 +805,7 @@ TEST(XmlReaders, HoldTheMarkupToItsBounds) {
     const QString tooDeep = u"Элементы вложены глубже 256 уровней."_s;
     const QString tooManyAttributes = u"У элемента больше 256 атрибутов."_s;
     const QString tooLong = u"Имя или значение атрибута длиннее 65536 байт."_s;
+    const QString tooLongText = u"Текст длиннее 1024 КБ."_s;
     const QByteArray longValue(kMaxXmlAttributeBytes, 'v');
     const struct {
         const char* name;
@@ -832,6 +833,12 @@ TEST(XmlReaders, HoldTheMarkupToItsBounds) {
          XmlReason("WPL", 1, tooLong)},
         {"XSPF with too long an element name", ReadXspf,
          "<playlist><" + longValue + "v/></playlist>", XmlReason("XSPF", 1, tooLong)},
+        {"XSPF with a text over 1 MiB", ReadXspf,
+         "<playlist>\n<title>" + QByteArray(kMaxXmlTextBytes + 1, 't') + "</title></playlist>",
+         XmlReason("XSPF", 2, tooLongText)},
+        {"WPL with a comment over 1 MiB", ReadWpl,
+         "<smil><!--" + QByteArray(kMaxXmlTextBytes, 'c') + "--></smil>",
+         XmlReason("WPL", 1, tooLongText)},
         {"WPL with a value at the bound", ReadWpl,
          "<smil><media src=\"/m/a\" title=\"" + longValue + "\"/></smil>", ""},
         {"markup in comments, CDATA, text and a declaration", ReadWpl,
@@ -854,10 +861,10 @@ TEST(XmlReaders, HoldTheMarkupToItsBounds) {
     }
 }
 
-// An unclosed nesting of 30 MB, or one element of a million attributes, read in a child process
-// whose address space is limited to what the reading may take (three times the file) over what the
-// process holds before: the reading ends with its reason within it. The XML reader would take 57
-// times the file for the one and hours for the other.
+// Files of 30 MB of an unclosed nesting, one element's attributes or one text, read in a child
+// process whose address space is limited to what the reading may take (three times the file) over
+// what the process holds before: each reading ends within it. The XML reader alone would take 57
+// times the file for the nesting, hours for the attributes.
 TEST(XmlReaders, KeepTheirMemoryBoundUnderAttack) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit";
@@ -877,6 +884,7 @@ TEST(XmlReaders, KeepTheirMemoryBoundUnderAttack) {
         {"nested.xspf", "<playlist><trackList>", "<e>", u"Элементы вложены глубже 256 уровней."_s},
         {"attributes.xspf", "<playlist><trackList><x", " a=\"\"",
          u"У элемента больше 256 атрибутов."_s},
+        {"text.xspf", "<playlist><title>", "t", u"Текст длиннее 1024 КБ."_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
