@@ -8,7 +8,8 @@
 
 SkinLabel::SkinLabel(QWidget* parent) : QLabel(parent) {
     setMouseTracking(true);
-    // A value label shows names and paths, which rich text would take for markup.
+    // The details panel's labels show names and paths, which rich text would take for markup; no
+    // label's text is markup.
     setTextFormat(Qt::PlainText);
 }
 
