@@ -6,118 +6,171 @@
 
 namespace {
 
+// The file's code units as characters of markup: bytes, or the 16- or 32-bit units of UTF-16 and
+// UTF-32 that a byte-order mark or the first "<" names, so that a byte of a wider character is
+// never taken for markup (U+043C "м" is 3C 04 in UTF-16LE).
+class Units {
+public:
+    explicit Units(QByteArrayView bytes) : bytes_(bytes) {
+        const auto startsWith = [&](std::string_view start) {
+            return bytes.size() >= qsizetype(start.size()) &&
+                   std::string_view(bytes.data(), start.size()) == start;
+        };
+        using namespace std::string_view_literals;
+        if (startsWith("\xFF\xFE\0\0"sv) || startsWith("<\0\0\0"sv)) {
+            width_ = 4;
+        } else if (startsWith("\0\0\xFE\xFF"sv) || startsWith("\0\0\0<"sv)) {
+            width_ = 4;
+            bigEndian_ = true;
+        } else if (startsWith("\xFF\xFE"sv) || startsWith("<\0"sv)) {
+            width_ = 2;
+        } else if (startsWith("\xFE\xFF"sv) || startsWith("\0<"sv)) {
+            width_ = 2;
+            bigEndian_ = true;
+        }
+    }
+
+    qsizetype size() const { return bytes_.size() / width_; }
+
+    char32_t operator[](qsizetype at) const {
+        const auto* unit = reinterpret_cast<const uchar*>(bytes_.data()) + at * width_;
+        char32_t value = 0;
+        for (int i = 0; i < width_; ++i)
+            value |= char32_t(unit[bigEndian_ ? i : width_ - 1 - i]) << (8 * (width_ - 1 - i));
+        return value;
+    }
+
+    bool startsWith(qsizetype at, std::string_view mark) const {
+        if (at + qsizetype(mark.size()) > size()) return false;
+        for (size_t i = 0; i < mark.size(); ++i)
+            if ((*this)[at + qsizetype(i)] != char32_t(uchar(mark[i]))) return false;
+        return true;
+    }
+
+    // Where the mark starts at or after `from`, or size().
+    qsizetype find(qsizetype from, std::string_view mark) const {
+        for (qsizetype at = from; at < size(); ++at)
+            if (startsWith(at, mark)) return at;
+        return size();
+    }
+
+    // Just past the mark at or after `from`, or size().
+    qsizetype past(qsizetype from, std::string_view mark) const {
+        const qsizetype at = find(from, mark);
+        return at == size() ? at : at + qsizetype(mark.size());
+    }
+
+    qsizetype lineAt(qsizetype at) const {
+        qsizetype line = 1;
+        for (qsizetype i = 0; i < at; ++i) line += (*this)[i] == U'\n' ? 1 : 0;
+        return line;
+    }
+
+private:
+    QByteArrayView bytes_;
+    int width_ = 1;
+    bool bigEndian_ = false;
+};
+
 // The markup of a start tag after its "<", up to its ">": the count of its attributes (each has
-// one "=" outside quotes) and its longest run of name or value bytes.
+// one "=" outside quotes) and its longest run of name or value units.
 struct StartTag {
-    qsizetype end = 0;  // just past the ">", or the end of the bytes
+    qsizetype end = 0;  // just past the ">", or the end of the units
     qsizetype attributes = 0;
     qsizetype longestRun = 0;
 };
 
-StartTag ScanStartTag(std::string_view bytes, qsizetype from) {
+StartTag ScanStartTag(const Units& units, qsizetype from) {
     StartTag tag;
-    char quote = 0;
+    char32_t quote = 0;
     qsizetype run = 0;
     qsizetype at = from;
-    for (; at < qsizetype(bytes.size()); ++at) {
-        const char byte = bytes[size_t(at)];
+    for (; at < units.size(); ++at) {
+        const char32_t unit = units[at];
         if (quote != 0) {
-            if (byte == quote) {
+            if (unit == quote) {
                 quote = 0;
                 run = 0;
             } else {
                 tag.longestRun = std::max(tag.longestRun, ++run);
             }
-            continue;
-        }
-        if (byte == '>') return {at + 1, tag.attributes, tag.longestRun};
-        if (byte == '"' || byte == '\'') {
-            quote = byte;
+        } else if (unit == U'>') {
+            return {at + 1, tag.attributes, tag.longestRun};
+        } else if (unit == U'"' || unit == U'\'') {
+            quote = unit;
             run = 0;
-        } else if (byte == '=') {
+        } else if (unit == U'=') {
             ++tag.attributes;
             run = 0;
-        } else if (byte == ' ' || byte == '\t' || byte == '\r' || byte == '\n' || byte == '/') {
+        } else if (unit == U' ' || unit == U'\t' || unit == U'\r' || unit == U'\n' ||
+                   unit == U'/') {
             run = 0;
         } else {
             tag.longestRun = std::max(tag.longestRun, ++run);
         }
-        // Checked as the tag is read, so that a tag of a gigabyte is judged at its first bytes.
+        // Checked as the tag is read, so that a tag of a gigabyte is judged at its first units.
         if (tag.attributes > kMaxXmlAttributes || tag.longestRun > kMaxXmlAttributeBytes) break;
     }
     tag.end = at;
     return tag;
 }
 
-// Just past the end mark of a construct that runs to it, or the end of the bytes.
-qsizetype PastMark(std::string_view bytes, qsizetype from, std::string_view mark) {
-    const size_t found = bytes.find(mark, size_t(from));
-    return found == std::string_view::npos ? qsizetype(bytes.size())
-                                           : qsizetype(found + mark.size());
-}
-
 // Just past a declaration ("<!DOCTYPE ... [ ... ]>"): its quoted literals, comments and
 // processing instructions may hold a ">" or a bracket.
-qsizetype PastDeclaration(std::string_view bytes, qsizetype from) {
+qsizetype PastDeclaration(const Units& units, qsizetype from) {
     int brackets = 0;
-    for (qsizetype at = from; at < qsizetype(bytes.size()); ++at) {
-        const std::string_view rest = bytes.substr(size_t(at));
-        const char byte = rest.front();
-        if (rest.starts_with("<!--")) {
-            at = PastMark(bytes, at + 4, "-->") - 1;
-        } else if (rest.starts_with("<?")) {
-            at = PastMark(bytes, at + 2, "?>") - 1;
-        } else if (byte == '"' || byte == '\'') {
-            at = PastMark(bytes, at + 1, std::string_view(&byte, 1)) - 1;
-        } else if (byte == '[') {
+    for (qsizetype at = from; at < units.size(); ++at) {
+        const char32_t unit = units[at];
+        if (units.startsWith(at, "<!--")) {
+            at = units.past(at + 4, "-->") - 1;
+        } else if (units.startsWith(at, "<?")) {
+            at = units.past(at + 2, "?>") - 1;
+        } else if (unit == U'"') {
+            at = units.past(at + 1, "\"") - 1;
+        } else if (unit == U'\'') {
+            at = units.past(at + 1, "'") - 1;
+        } else if (unit == U'[') {
             ++brackets;
-        } else if (byte == ']') {
+        } else if (unit == U']') {
             --brackets;
-        } else if (byte == '>' && brackets <= 0) {
+        } else if (unit == U'>' && brackets <= 0) {
             return at + 1;
         }
     }
-    return qsizetype(bytes.size());
-}
-
-qsizetype LineAt(std::string_view bytes, qsizetype at) {
-    return 1 + qsizetype(std::count(bytes.begin(), bytes.begin() + at, '\n'));
+    return units.size();
 }
 
 }  // namespace
 
 std::optional<XmlBoundBreach> FindXmlBoundBreach(QByteArrayView bytes) {
-    const std::string_view text(bytes.data(), size_t(bytes.size()));
+    const Units units(bytes);
     const auto tooLong = [&](qsizetype start) {
-        return XmlBoundBreach{LineAt(text, start),
+        return XmlBoundBreach{units.lineAt(start),
                               QStringLiteral("Текст длиннее %1 КБ.").arg(kMaxXmlTextBytes / 1024)};
     };
     qsizetype at = 0;
     while (true) {
-        const size_t found = text.find('<', size_t(at));
-        const qsizetype start =
-            found == std::string_view::npos ? qsizetype(text.size()) : qsizetype(found);
+        const qsizetype start = units.find(at, "<");
         if (start - at > kMaxXmlTextBytes) return tooLong(at);
-        if (start == qsizetype(text.size())) return std::nullopt;
-        const std::string_view markup = text.substr(size_t(start));
-        if (markup.starts_with("<!--")) {
-            at = PastMark(text, start + 4, "-->");
-        } else if (markup.starts_with("<![CDATA[")) {
-            at = PastMark(text, start + 9, "]]>");
-        } else if (markup.starts_with("<?")) {
-            at = PastMark(text, start + 2, "?>");
-        } else if (markup.starts_with("<!")) {
-            at = PastDeclaration(text, start + 2);
-        } else if (markup.starts_with("</")) {
-            at = PastMark(text, start + 2, ">");
+        if (start == units.size()) return std::nullopt;
+        if (units.startsWith(start, "<!--")) {
+            at = units.past(start + 4, "-->");
+        } else if (units.startsWith(start, "<![CDATA[")) {
+            at = units.past(start + 9, "]]>");
+        } else if (units.startsWith(start, "<?")) {
+            at = units.past(start + 2, "?>");
+        } else if (units.startsWith(start, "<!")) {
+            at = PastDeclaration(units, start + 2);
+        } else if (units.startsWith(start, "</")) {
+            at = units.past(start + 2, ">");
         } else {
-            const StartTag tag = ScanStartTag(text, start + 1);
+            const StartTag tag = ScanStartTag(units, start + 1);
             if (tag.attributes > kMaxXmlAttributes)
                 return XmlBoundBreach{
-                    LineAt(text, start),
+                    units.lineAt(start),
                     QStringLiteral("У элемента больше %1 атрибутов.").arg(kMaxXmlAttributes)};
             if (tag.longestRun > kMaxXmlAttributeBytes)
-                return XmlBoundBreach{LineAt(text, start),
+                return XmlBoundBreach{units.lineAt(start),
                                       QStringLiteral("Имя или значение атрибута длиннее %1 байт.")
                                           .arg(kMaxXmlAttributeBytes)};
             at = tag.end;

@@ -15,12 +15,13 @@
 inline constexpr int kMaxXmlDepth = 256;
 // A WPL media element has at most eight.
 inline constexpr qsizetype kMaxXmlAttributes = 256;
-// An attribute's name or value, or an element's name, in bytes: WPL's dearest src (24,587 bytes,
-// see kMaxPlaylistFileBytes) fits even in UTF-16.
+// An attribute's name or value, or an element's name, in bytes (in units of a UTF-16 or UTF-32
+// file, as the text limit): WPL's dearest src (24,587 bytes, see kMaxPlaylistFileBytes) fits.
 inline constexpr qsizetype kMaxXmlAttributeBytes = qsizetype{64} * 1024;
 // A text between two tags, a comment, a CDATA section, a processing instruction or a declaration,
-// in bytes: the XML reader holds each whole, twice as wide, while it grows. A playlist's longest
-// text is a title or location of at most kMaxPlaylistLineBytes.
+// in bytes (in 16- or 32-bit units of UTF-16 or UTF-32): the XML reader holds each whole, twice as
+// wide, while it grows. A playlist's longest text is a title or location of at most
+// kMaxPlaylistLineBytes.
 inline constexpr qsizetype kMaxXmlTextBytes = qsizetype{1024} * 1024;
 
 struct XmlBoundBreach {

@@ -839,6 +839,12 @@ TEST(XmlReaders, HoldTheMarkupToItsBounds) {
         {"WPL with a comment over 1 MiB", ReadWpl,
          "<smil><!--" + QByteArray(kMaxXmlTextBytes, 'c') + "--></smil>",
          XmlReason("WPL", 1, tooLongText)},
+        {"UTF-16 whose Cyrillic bytes look like markup", ReadXspf,
+         QStringEncoder(QStringConverter::Utf16LE, QStringEncoder::Flag::WriteBom)
+             .encode(u"<playlist><title>м"_s + QString(300, u'н') +
+                     u"о</title><trackList><track><location>/m/a</location></track></trackList>"
+                     u"</playlist>"_s),
+         ""},
         {"WPL with a value at the bound", ReadWpl,
          "<smil><media src=\"/m/a\" title=\"" + longValue + "\"/></smil>", ""},
         {"markup in comments, CDATA, text and a declaration", ReadWpl,
