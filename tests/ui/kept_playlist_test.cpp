@@ -192,7 +192,7 @@ TEST(KeptPlaylist, TwoCopiesEndingTogetherLeaveOneKept) {
               QStringList{kept->type == PlaylistType::M3U ? "/m/a.mp3" : "/m/b.mp3"});
 }
 
-// The system's request to end is heard while the start's message is up and while a playlist is
+// The system's requests to end are heard while the start's message is up and while a playlist is
 // read: the program ends at once, as closing its window ends it. The playlist of the run is kept,
 // without the reading given up.
 TEST(KeptPlaylist, AnEndRequestedDuringTheStartEndsTheRun) {
@@ -207,13 +207,16 @@ TEST(KeptPlaylist, AnEndRequestedDuringTheStartEndsTheRun) {
     const struct {
         const char* name;
         QStringList arguments;
+        int signal;
     } cases[] = {
-        {"a message", {media, WorkPath("nonexistent")}},
-        {"a reading", {media, large}},
+        {"a message, TERM", {media, WorkPath("nonexistent")}, SIGTERM},
+        {"a message, HUP", {media, WorkPath("nonexistent")}, SIGHUP},
+        {"a message, INT", {media, WorkPath("nonexistent")}, SIGINT},
+        {"a reading, TERM", {media, large}, SIGTERM},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString runtime = MakeFolder(QStringLiteral("runtime-%1").arg(c.name));
+        const QString runtime = MakeFolder(QStringLiteral("runtime-%1").arg(&c - cases));
         QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_RUNTIME_DIR", runtime);
@@ -226,7 +229,7 @@ TEST(KeptPlaylist, AnEndRequestedDuringTheStartEndsTheRun) {
         };
         EXPECT_TRUE(QTest::qWaitFor(listening, 20000)) << "the program did not start";
         QTest::qWait(500);
-        ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+        ::kill(static_cast<pid_t>(program.processId()), c.signal);
         const bool ended = program.waitForFinished(20000);
         EXPECT_TRUE(ended) << "the request to end was not heard";
         if (!ended) {
