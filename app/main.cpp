@@ -92,13 +92,15 @@ int main(int argc, char** argv) {
                      &HandedPathsQueue::receive);
     QObject::connect(&instance, &SingleInstance::handOverDropped, &handedPaths,
                      &HandedPathsQueue::noteDropped);
+    // Ended by the system (a session that ends), the program ends as closing its window ends it:
+    // the settings are stored and the playlist kept. Heard from the event loop's first moment, also
+    // inside the start's message boxes and progress windows, whose loops the end leaves (a reading
+    // then given up): the files are opened from the event loop for that.
+    QObject::connect(&endRequests, &EndRequests::requested, &window, &QWidget::close);
+    endRequests.watch();
     window.show();
     // Later starts are taken once the window is up: the first frame doesn't wait for the socket.
     if (listen) QTimer::singleShot(0, &instance, [&instance] { instance.listen(); });
-    window.openArguments(request.paths);
-    // Ended by the system (a session that ends), the program ends as closing its window ends it:
-    // the settings are stored and the playlist kept.
-    QObject::connect(&endRequests, &EndRequests::requested, &window, &QWidget::close);
-    endRequests.watch();
+    QTimer::singleShot(0, &window, [&window, &request] { window.openArguments(request.paths); });
     return QApplication::exec();
 }

@@ -107,6 +107,14 @@ MediaTags ReadMediaTags(const QString& path) {
 #endif
 }
 
+bool CanReadMediaTags() {
+#ifdef LYRANTEL_HAVE_TAGLIB
+    return LoadedTagReader() != nullptr;
+#else
+    return false;
+#endif
+}
+
 PlaylistEntry EntryWithTags(PlaylistEntry entry) {
     const QString path = EntryPath(entry);
     if (ShapeOfEntry(path) == EntryShape::Address) return entry;

@@ -16,6 +16,10 @@ struct MediaTags {
 };
 MediaTags ReadMediaTags(const QString& path);
 
+// Whether tags can be read at all: TagLib's C library (libtag_c) is found, with every function
+// read here. Loads it the first time.
+bool CanReadMediaTags();
+
 // The title from the tags' artist and title, either of which may be empty.
 QString TitleFromTags(const QString& artist, const QString& title, const QString& fileName);
 

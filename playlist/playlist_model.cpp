@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "playlist/playlist_model.h"
 
+#include "playlist/plain_tool_tip.h"
+
 int PlaylistModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : count();
 }
@@ -20,7 +22,9 @@ QVariant PlaylistModel::data(const QModelIndex& index, int role) const {
         case Qt::AccessibleDescriptionRole: {
             if (index.column() != kFileNameColumn) return {};
             const QString info = EntryInfoText(entry);
-            return info.isEmpty() ? QVariant() : QVariant(info);
+            if (info.isEmpty()) return {};
+            // A screen reader takes its text as plain text; a tooltip may take it for markup.
+            return role == Qt::ToolTipRole ? PlainToolTip(info) : info;
         }
         default:
             return {};

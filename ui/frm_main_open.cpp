@@ -58,7 +58,9 @@ void frmMain::OpenPlaylistFile(const QString& path) {
 std::optional<PlaylistContents> frmMain::readPlaylistWithProgress(const QString& path) {
     const std::optional<ReadResult> finished =
         ReadWithProgress(this, QStringLiteral("Чтение списка воспроизведения\n%1").arg(path),
-                         [path] { return ReadPlaylistFile(path); });
+                         [path](const ReadStop& stop) {
+                             return ReadPlaylistFile(path, kMaxPlaylistFileBytes, stop);
+                         });
     if (!finished) return std::nullopt;
     if (!finished->contents) {
         ShowMessage(this, QStringLiteral("Не удалось открыть список воспроизведения\n%1\n\n%2")

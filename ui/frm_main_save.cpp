@@ -78,7 +78,8 @@ void frmMain::lstPL_SavePortable() {
 }
 
 // "Сохранить с тегами...": the saved text with each local entry's length and "Artist - Title" read
-// from its tags, in the background; the plain "Сохранить" writes what the entries carry.
+// from its tags, in the background; the plain "Сохранить" writes what the entries carry. Without
+// TagLib the files are titled by their names, of unknown length, and the message says why.
 void frmMain::lstPL_SaveWithTags() {
     const PlaylistType type = selectedPlaylistType();
     const QString path = askSavePath(type);
@@ -100,5 +101,10 @@ void frmMain::lstPL_SaveWithTags() {
     }
     AppendPlaylistLines(txtSave->text(), type, PlaylistTarget::SaveFile, *tagged,
                         txtPLName->text());
-    reportSave(path, WriteOutputBuffer(path));
+    const PlaylistFileResult result = WriteOutputBuffer(path);
+    reportSave(path, result);
+    if (result.status == PlaylistFileResult::Status::Written && !CanReadMediaTags())
+        ShowMessage(this, QStringLiteral("Теги не прочитаны: не найдена библиотека TagLib "
+                                         "(libtag_c). Файлы названы по именам, их длина не "
+                                         "указана."));
 }

@@ -14,6 +14,7 @@ void ShowMessage(QWidget* parent, const QString& text);
 // user gives it up.
 std::optional<QString> AskText(QWidget* parent, const QString& prompt);
 
-// The items one a line, at most the first twenty by name and the rest counted ("и ещё 9"): a
-// message naming thousands would not fit on the screen.
+// The items one a line, at most the first twenty by name and the rest counted ("и ещё 9"), each
+// longer than 128 characters cut in the middle ("/home/u/Му…ка/a.mp3"): a message naming thousands,
+// or twenty long paths, would not fit on the screen.
 QString ItemLines(const QStringList& items);

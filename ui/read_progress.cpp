@@ -2,10 +2,12 @@
 #include "ui/read_progress.h"
 
 #include <QEventLoop>
+#include <QLabel>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QThread>
 #include <QTimer>
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -16,12 +18,27 @@ bool IsOver(const QPointer<QThread>& worker) {
 
 }  // namespace
 
+void SetPlainLabelText(QProgressDialog& progress, const QString& text) {
+    if (progress.findChild<QLabel*>()->textFormat() != Qt::PlainText) {
+        auto* label = new QLabel(&progress);
+        label->setTextFormat(Qt::PlainText);
+        progress.setLabel(label);
+    }
+    progress.setLabelText(text);
+}
+
 std::optional<ReadResult> ReadWithProgress(QWidget* parent, const QString& label,
-                                           std::function<ReadResult()> read) {
+                                           std::function<ReadResult(const ReadStop& stop)> read) {
     // Shared with the worker, which may outlive this call when the user gives up.
     auto result = std::make_shared<std::optional<ReadResult>>();
-    if (!RunWithProgress(parent, label, [result, read = std::move(read)] { *result = read(); }))
+    auto givenUp = std::make_shared<std::atomic_bool>(false);
+    const bool finished = RunWithProgress(parent, label, [result, givenUp, read = std::move(read)] {
+        *result = read([givenUp] { return givenUp->load(std::memory_order_relaxed); });
+    });
+    if (!finished) {
+        givenUp->store(true, std::memory_order_relaxed);
         return std::nullopt;
+    }
     return std::move(*result);
 }
 
@@ -36,7 +53,8 @@ bool RunWithProgress(QWidget* parent, const QString& label, std::function<void()
     blink.exec(QEventLoop::ExcludeUserInputEvents);
 
     if (!IsOver(worker)) {
-        QProgressDialog progress(label, QStringLiteral("Отмена"), 0, 0, parent);
+        QProgressDialog progress(QString(), QStringLiteral("Отмена"), 0, 0, parent);
+        SetPlainLabelText(progress, label);
         progress.setWindowModality(Qt::WindowModal);
         progress.setMinimumDuration(0);
         QObject::connect(worker, &QThread::finished, &progress, &QProgressDialog::accept);

@@ -57,7 +57,8 @@ FolderTreeWalk WalkWithProgress(QWidget* parent, const TreeWalk& walk) {
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 
     if (!worker->isFinished()) {
-        QProgressDialog progress(state.text(), QStringLiteral("Отмена"), 0, 0, parent);
+        QProgressDialog progress(QString(), QStringLiteral("Отмена"), 0, 0, parent);
+        SetPlainLabelText(progress, state.text());
         progress.setWindowModality(Qt::WindowModal);
         progress.setMinimumDuration(0);
         progress.setAutoReset(false);
@@ -66,12 +67,14 @@ FolderTreeWalk WalkWithProgress(QWidget* parent, const TreeWalk& walk) {
                          [&state] { state.cancel(); });
         QTimer refresh;
         QObject::connect(&refresh, &QTimer::timeout, &progress,
-                         [&progress, &state] { progress.setLabelText(state.text()); });
+                         [&progress, &state] { SetPlainLabelText(progress, state.text()); });
         refresh.start(kProgressRefreshMs);
         progress.show();
         // The worker may have ended before the connection above was made.
         if (!worker->isFinished()) loop.exec();
     }
+    // The loop also ends when the program ends: the walk is then given up.
+    if (!worker->isFinished()) state.cancel();
     worker->wait();
     return result;
 }

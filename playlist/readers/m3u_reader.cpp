@@ -30,11 +30,11 @@ CarriedInfo ParseExtInf(QStringView value) {
 
 // Every line is an entry except comments: "#EXTM3U", "#EXTINF:..." and any other "#" line.
 // "#EXTINF:" gives the next entry its length and title; "#PLAYLIST:" names the playlist.
-ReadResult ReadM3u(const QByteArray& bytes, const QString& playlistFolder) {
+ReadResult ReadM3u(const QByteArray& bytes, const QString& playlistFolder, const ReadStop& stop) {
     PlaylistContents contents;
     CarriedInfo pending;
     const PlaylistLines lines = ForEachPlaylistLine(
-        bytes, contents, [&](QStringView line, qsizetype number, QStringView bytesAsName) {
+        bytes, contents, stop, [&](QStringView line, qsizetype number, QStringView bytesAsName) {
             if (line.startsWith(u"#EXTINF:", Qt::CaseInsensitive)) {
                 pending = ParseExtInf(line.sliced(8));
             } else if (line.startsWith(u"#PLAYLIST:", Qt::CaseInsensitive)) {
@@ -44,6 +44,7 @@ ReadResult ReadM3u(const QByteArray& bytes, const QString& playlistFolder) {
                             bytesAsName);
             }
         });
+    if (lines == PlaylistLines::Stopped) return ReadFailure(kReadStoppedReason.toString());
     if (lines == PlaylistLines::Binary) return ReadFailure(NotAPlaylistOfType(u"M3U"));
     return {std::move(contents), QString()};
 }

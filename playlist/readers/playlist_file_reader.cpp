@@ -20,7 +20,7 @@
 
 namespace {
 
-using Reader = ReadResult (*)(const QByteArray&, const QString&);
+using Reader = ReadResult (*)(const QByteArray&, const QString&, const ReadStop&);
 
 Reader ReaderForFile(const QString& path) {
     const std::optional<PlaylistType> type = PlaylistTypeOfFile(path);
@@ -81,7 +81,7 @@ QByteArray ReadBytes(QFile& file, qint64 limit) {
 
 }  // namespace
 
-ReadResult ReadPlaylistFile(const QString& path, qint64 sizeLimit) {
+ReadResult ReadPlaylistFile(const QString& path, qint64 sizeLimit, const ReadStop& stop) {
     const QFileInfo info(path);
     const Reader read = ReaderForFile(path);
     if (!read)
@@ -100,5 +100,5 @@ ReadResult ReadPlaylistFile(const QString& path, qint64 sizeLimit) {
     if (file.error() != QFileDevice::NoError)
         return ReadFailure(UnreadableReason(file.errorString()));
     if (bytes.size() > sizeLimit) return ReadFailure(TooLargeReason(sizeLimit));
-    return read(bytes, info.absolutePath());
+    return read(bytes, info.absolutePath(), stop);
 }

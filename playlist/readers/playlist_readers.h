@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 #include "playlist/playlist_entry.h"
@@ -31,12 +32,24 @@ struct ReadResult {
     QString error;
 };
 
+// Asked by a reader between steps of its work (a line, an XML token, a slice of the file handed to
+// the XML reader, none of which takes long): true once the reading is given up, which then ends at
+// once with kReadStoppedReason. Called on the reading thread.
+using ReadStop = std::function<bool()>;
+
+// The reason of a reading given up.
+inline constexpr QStringView kReadStoppedReason = u"Чтение прервано.";
+
 // Readers over the file's bytes. Relative entries are resolved against playlistFolder, which must
 // be absolute.
-ReadResult ReadM3u(const QByteArray& bytes, const QString& playlistFolder);
-ReadResult ReadPls(const QByteArray& bytes, const QString& playlistFolder);
-ReadResult ReadWpl(const QByteArray& bytes, const QString& playlistFolder);
-ReadResult ReadXspf(const QByteArray& bytes, const QString& playlistFolder);
+ReadResult ReadM3u(const QByteArray& bytes, const QString& playlistFolder,
+                   const ReadStop& stop = {});
+ReadResult ReadPls(const QByteArray& bytes, const QString& playlistFolder,
+                   const ReadStop& stop = {});
+ReadResult ReadWpl(const QByteArray& bytes, const QString& playlistFolder,
+                   const ReadStop& stop = {});
+ReadResult ReadXspf(const QByteArray& bytes, const QString& playlistFolder,
+                    const ReadStop& stop = {});
 
 // Files larger than this are refused before they are read, so that a large file of another kind
 // named like a playlist is not taken into memory. It is above the largest playlist the program
@@ -61,4 +74,5 @@ inline constexpr qint64 kMaxPlaylistFileBytes = qint64{1024} * 1024 * 1024;
 // Reads the file and picks the reader by its extension (.m3u and .m3u8, .pls, .wpl, .xspf, any
 // case). A file larger than the limit is refused; one of exactly the limit is read. (The limit is
 // given only by tests, which can't afford a file of a gigabyte to show where it lies.)
-ReadResult ReadPlaylistFile(const QString& path, qint64 sizeLimit = kMaxPlaylistFileBytes);
+ReadResult ReadPlaylistFile(const QString& path, qint64 sizeLimit = kMaxPlaylistFileBytes,
+                            const ReadStop& stop = {});

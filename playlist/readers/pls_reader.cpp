@@ -230,13 +230,13 @@ private:
 // wherever these stand. NumberOfEntries is not trusted: files in the wild give it wrong, too high
 // or not at all, and leave gaps in the numbers. Where a key repeats, its first value counts, as
 // with Windows' own INI reading.
-ReadResult ReadPls(const QByteArray& bytes, const QString& playlistFolder) {
+ReadResult ReadPls(const QByteArray& bytes, const QString& playlistFolder, const ReadStop& stop) {
     PlaylistContents contents;
     bool hasPlaylistSection = false;
     bool inPlaylistSection = false;
     PlaylistSection section(contents);
     const PlaylistLines lines = ForEachPlaylistLine(
-        bytes, contents, [&](QStringView line, qsizetype number, QStringView bytesAsName) {
+        bytes, contents, stop, [&](QStringView line, qsizetype number, QStringView bytesAsName) {
             if (const std::optional<bool> isPlaylist = SectionIsPlaylist(line)) {
                 inPlaylistSection = *isPlaylist;
                 hasPlaylistSection = hasPlaylistSection || inPlaylistSection;
@@ -258,6 +258,7 @@ ReadResult ReadPls(const QByteArray& bytes, const QString& playlistFolder) {
             else if (const QStringView timed = KeyNumber(key, u"length"); !timed.isEmpty())
                 section.addLength(timed, value);
         });
+    if (lines == PlaylistLines::Stopped) return ReadFailure(kReadStoppedReason.toString());
     if (lines == PlaylistLines::Binary) return ReadFailure(NotAPlaylistOfType(u"PLS"));
     if (lines == PlaylistLines::None) return {PlaylistContents(), QString()};
     if (!hasPlaylistSection)

@@ -76,9 +76,13 @@ void AppendEntry(PlaylistContents& contents, QStringView text, const QString& pl
 }
 
 PlaylistLines ForEachPlaylistLine(QByteArrayView bytes, PlaylistContents& contents,
-                                  const PlaylistLineTaker& take) {
+                                  const ReadStop& stop, const PlaylistLineTaker& take) {
     PlaylistLines met = PlaylistLines::None;
     ForEachDecodedLine(bytes, [&](QStringView line, qsizetype number, QStringView bytesAsName) {
+        if (stop && stop()) {
+            met = PlaylistLines::Stopped;
+            return false;
+        }
         if (LooksBinary(line)) {
             met = PlaylistLines::Binary;
             return false;

@@ -57,11 +57,12 @@ using PlaylistLineTaker =
     std::function<void(QStringView line, qsizetype number, QStringView bytesAsName)>;
 
 // What the reading of a line-based playlist met: no line at all (blank lines aside), lines, or a
-// binary line, at which it stopped.
-enum class PlaylistLines { None, Read, Binary };
+// binary line, at which it stopped; or a stop asked for.
+enum class PlaylistLines { None, Read, Binary, Stopped };
 
 // Hands over each non-blank line of a line-based playlist (ForEachDecodedLine) that the reader's
 // own rules decide on. A line longer than any entry can be is only noted in the contents; a line
-// that looks binary stops the reading, as the bytes are no playlist of that type.
+// that looks binary stops the reading, as the bytes are no playlist of that type. The stop is asked
+// before each line.
 PlaylistLines ForEachPlaylistLine(QByteArrayView bytes, PlaylistContents& contents,
-                                  const PlaylistLineTaker& take);
+                                  const ReadStop& stop, const PlaylistLineTaker& take);

@@ -6,15 +6,17 @@
 
 // A WPL file is XML: <smil><head><title>...</title></head><body><seq><media src="..."/>...
 // The entries are the media elements' src in document order, the title is the first title
-// element; entities and character references come decoded from the XML reader.
-ReadResult ReadWpl(const QByteArray& bytes, const QString& playlistFolder) {
+// element; entities and character references come decoded from the XML reader. Older writers put
+// their 8-bit code page in the file without saying so (or claiming UTF-8): such bytes are decoded
+// as the line-based types' are.
+ReadResult ReadWpl(const QByteArray& bytes, const QString& playlistFolder, const ReadStop& stop) {
     if (WithoutUtf8Mark(bytes).trimmed().isEmpty()) return {PlaylistContents(), QString()};
 
     PlaylistContents contents;
     bool hasRoot = false;
     bool hasTitle = false;
     int titleDepth = 0;  // inside the first title element: its text, child elements' included
-    XmlSource source(bytes);
+    XmlSource source(bytes, MisencodedXml::InCodePage, stop);
     QXmlStreamReader& xml = source.reader();
     for (QXmlStreamReader::TokenType token = source.next(); !xml.atEnd(); token = source.next()) {
         if (titleDepth > 0) {

@@ -228,12 +228,14 @@ private:
 // milliseconds) what the playlist says about it; the playlist's own title names it. Locations are
 // URIs: relative ones are resolved against the xml:base around them, else against the file's
 // folder. A document type declaration is refused, so that no entity the file declares is expanded.
-ReadResult ReadXspf(const QByteArray& bytes, const QString& playlistFolder) {
+// The text is XML's: UTF-8 unless a mark or the declaration names another encoding, a byte that
+// isn't UTF-8 replaced where it stands.
+ReadResult ReadXspf(const QByteArray& bytes, const QString& playlistFolder, const ReadStop& stop) {
     if (WithoutUtf8Mark(bytes).trimmed().isEmpty()) return {PlaylistContents(), QString()};
 
     PlaylistContents contents;
     XspfDocument document(contents, playlistFolder);
-    XmlSource source(bytes);
+    XmlSource source(bytes, MisencodedXml::Utf8Replaced, stop);
     QXmlStreamReader& xml = source.reader();
     for (QXmlStreamReader::TokenType token = source.next(); !xml.atEnd(); token = source.next()) {
         switch (token) {

@@ -13,6 +13,7 @@
 #include "tests/support/isolation.h"
 #include "tests/support/main_window.h"
 #include "tests/support/modal_answer.h"
+#include "tests/support/shown_text.h"
 #include "ui/controls/skin_label.h"
 
 namespace {
@@ -129,7 +130,7 @@ TEST(CarriedTitles, AnEntrysTooltipAndDescriptionSayItsTitleAndLength) {
     const QAbstractItemModel* model = window->lstPL->model();
     for (int row = 0; row < 4; ++row) {
         const QModelIndex index = model->index(row, window->lstPL->modelColumn());
-        EXPECT_EQ(index.data(Qt::ToolTipRole).toString(), expected[row]);
+        EXPECT_EQ(ShownToolTip(index.data(Qt::ToolTipRole).toString()).text, expected[row]);
         EXPECT_EQ(index.data(Qt::AccessibleDescriptionRole).toString(), expected[row]);
         EXPECT_EQ(index.data(Qt::DisplayRole).toString(), entries[row].fileName);
     }

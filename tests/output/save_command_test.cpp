@@ -4,11 +4,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 
@@ -294,3 +296,35 @@ TEST(SaveCommand, SaveWithTagsWritesLengthsAndTitles) {
                                    "#EXTINF:0,caf\xEF\xBF\xBD\r\nfile://" +
                                    QFile::encodeName(music) + "/caf%E9.mp3\r\n\r\n");
 }
+
+#ifdef NO_TAGLIB_FOLDER
+// Without TagLib the tagged save writes the files' names as titles, of unknown length, and says
+// why: run in a child process whose library path finds a "libtag_c" without TagLib's functions.
+TEST(SaveCommand, SaveWithTagsSaysWhenTagLibIsMissing) {
+    if (qEnvironmentVariableIsEmpty("LYRANTEL_TEST_WITHOUT_TAGLIB")) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LD_LIBRARY_PATH", NO_TAGLIB_FOLDER);
+        environment.insert("LYRANTEL_TEST_WITHOUT_TAGLIB", "1");
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {"--gtest_filter=SaveCommand.SaveWithTagsSaysWhenTagLibIsMissing"});
+        ASSERT_TRUE(child.waitForFinished(60000));
+        EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString();
+        return;
+    }
+    const QString music = MakeFolder("music", {"01 - Intro.mp3"});
+    auto window = OpenMainWindow();
+    window->playlist().append(EntriesOf({"01 - Intro.mp3"}, {music}));
+    const QString path = WorkPath("tagged.m3u");
+    ModalAnswer user([&](QWidget* modal) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) TypeFileNameAndAccept(dialog, path);
+    });
+    window->lstPL_SaveWithTags();
+    EXPECT_EQ(user.messages(),
+              QStringList{"Теги не прочитаны: не найдена библиотека TagLib (libtag_c). Файлы "
+                          "названы по именам, их длина не указана."});
+    EXPECT_EQ(ReadBytes(path), "#EXTM3U\r\n#EXTINF:0,01 - Intro\r\n" + QFile::encodeName(music) +
+                                   "/01 - Intro.mp3\r\n\r\n");
+}
+#endif

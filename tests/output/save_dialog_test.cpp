@@ -152,7 +152,8 @@ TEST(SaveDialog, AsksAboutTheFileTheNameWithItsExtensionWouldReplace) {
     CommonDialog dialog = SaveDialogFor(QStringLiteral("M3U|*.m3u"));
     QString question;
     WhenShown<QFileDialog>([&](QFileDialog* shown) {
-        WhenShown<QMessageBox>([&](QMessageBox* box) {
+        // The file dialog by value: this runs after the outer action has returned.
+        WhenShown<QMessageBox>([&question, shown](QMessageBox* box) {
             question = box->text();
             box->button(QMessageBox::No)->click();
             // The file dialog stays open for another name; the user gives up.

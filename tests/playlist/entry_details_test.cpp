@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "tests/support/main_window.h"
+#include "tests/support/shown_text.h"
 #include "ui/controls/file_list.h"
 #include "ui/controls/playlist_box.h"
 #include "ui/controls/skin_label.h"
@@ -66,7 +67,7 @@ TEST(EntryDetails, ALongPathIsElidedInTheMiddleWithTheWholeOneAsTooltip) {
     EXPECT_EQ(window->lblPath->value(), QDir(deep).filePath("a.mp3"));
     EXPECT_TRUE(window->lblPath->text().contains(QChar(0x2026)));
     EXPECT_TRUE(window->lblPath->text().endsWith("a.mp3"));
-    EXPECT_EQ(window->lblPath->toolTip(), window->lblPath->value());
+    EXPECT_EQ(ShownToolTip(window->lblPath->toolTip()).text, window->lblPath->value());
 }
 
 // Tabbing into the playlist highlights a row; the panel shows that row's entry.

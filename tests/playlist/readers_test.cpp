@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <functional>
@@ -12,6 +14,7 @@
 #include "playlist/playlist_limits.h"
 #include "playlist/readers/playlist_readers.h"
 #include "playlist/readers/text_decoding.h"
+#include "playlist/readers/xml_markup_bounds.h"
 #include "tests/support/isolation.h"
 #include "tests/support/playlist_entries.h"
 
@@ -19,7 +22,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using Reader = ReadResult (*)(const QByteArray&, const QString&);
+using Reader = ReadResult (*)(const QByteArray&, const QString&, const ReadStop&);
 
 const QString kFolder = QStringLiteral("/home/u/Lists");
 
@@ -38,7 +41,7 @@ QStringList Native(const QStringList& paths) {
 
 void ExpectReads(Reader read, const ReadCase& c) {
     SCOPED_TRACE(c.name);
-    const ReadResult result = read(c.bytes, kFolder);
+    const ReadResult result = read(c.bytes, kFolder, {});
     ASSERT_TRUE(result.contents) << c.name << ": " << result.error.toStdString();
     EXPECT_TRUE(result.error.isEmpty()) << c.name;
     EXPECT_EQ(PathsOf(result.contents->entries), Native(c.entries)) << c.name;
@@ -171,7 +174,7 @@ void ExpectCarried(const PlaylistEntries& entries, const QList<std::optional<QSt
 
 void ExpectCarries(Reader read, const CarriedCase& c) {
     SCOPED_TRACE(c.name);
-    const ReadResult result = read(c.bytes, kFolder);
+    const ReadResult result = read(c.bytes, kFolder, {});
     ASSERT_TRUE(result.contents) << result.error.toStdString();
     ExpectCarried(result.contents->entries, c.titles, c.seconds);
 }
@@ -397,7 +400,7 @@ TEST(PlaylistReaders, ReadEveryUnicodeFormWithAMark) {
             const QByteArray bytes = encoder.encode(type.text);
             SCOPED_TRACE(testing::Message() << QStringConverter::nameForEncoding(form) << ": "
                                             << type.text.first(10).toStdString());
-            const ReadResult result = type.read(bytes, kFolder);
+            const ReadResult result = type.read(bytes, kFolder, {});
             ASSERT_TRUE(result.contents) << result.error.toStdString();
             EXPECT_EQ(PathsOf(result.contents->entries), Native({entry, "/m/b.mp3"}));
         }
@@ -520,7 +523,7 @@ TEST(PlaylistReaders, GiveTheReasonWhenTheFileIsNotTheirs) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const ReadResult result = c.read(c.bytes, kFolder);
+        const ReadResult result = c.read(c.bytes, kFolder, {});
         EXPECT_FALSE(result.contents) << c.name;
         EXPECT_EQ(result.error, c.reason) << c.name;
     }
@@ -703,7 +706,7 @@ TEST(PlaylistReaders, LeaveOutAnEntryLongerThanAnyPathAndNoteItsLine) {
             const QStringList lines = {"/m/a.mp3", c.entry, "/m/b.mp3"};
             for (int i = 0; i < lines.size(); ++i) text += type.line(lines[i], i + 1);
             text += type.tail;
-            const ReadResult result = type.read(text.toUtf8(), kFolder);
+            const ReadResult result = type.read(text.toUtf8(), kFolder, {});
             ASSERT_TRUE(result.contents) << result.error.toStdString();
             QStringList expected = {"/m/a.mp3", c.path, "/m/b.mp3"};
             expected.removeAll(QString());
@@ -760,7 +763,7 @@ TEST(PlaylistReaders, KeepOnlyTheEntriesThePlaylistTakes) {
     for (const auto& type : types) {
         for (const int count : {kMaxPlaylistEntries, kMaxPlaylistEntries + 2}) {
             SCOPED_TRACE(testing::Message() << type.name << " of " << count);
-            const ReadResult result = type.read(type.file(count), kFolder);
+            const ReadResult result = type.read(type.file(count), kFolder, {});
             ASSERT_TRUE(result.contents) << result.error.toStdString();
             const PlaylistEntries& entries = result.contents->entries;
             ASSERT_EQ(entries.size(), kMaxPlaylistEntries);
@@ -772,4 +775,194 @@ TEST(PlaylistReaders, KeepOnlyTheEntriesThePlaylistTakes) {
     }
     EXPECT_EQ(ReadPls(pls(kMaxPlaylistEntries + 2), kFolder).contents->entries.first().title,
               u"First"_s);
+}
+
+namespace {
+
+QByteArray Repeated(const QByteArray& piece, qsizetype times) {
+    return piece.repeated(times);
+}
+
+// N attributes "a1=\"v\" a2=\"v\" ...".
+QByteArray Attributes(qsizetype count) {
+    QByteArray attributes;
+    for (qsizetype i = 0; i < count; ++i) attributes += " a" + QByteArray::number(i) + "=\"v\"";
+    return attributes;
+}
+
+QString XmlReason(const char* type, int line, const QString& reason) {
+    return u"Файл не является списком воспроизведения %1. Ошибка XML, строка %2: %3"_s.arg(
+        QString::fromLatin1(type), QString::number(line), reason);
+}
+
+}  // namespace
+
+// The XML readers hold the markup to its bounds: an element nested too deep, with too many
+// attributes or too long a name or value ends the reading with the reason, before the XML reader
+// takes memory or quadratic time over it. Markup at the bounds, and "=" in comments, CDATA, text
+// and declarations, is read as before.
+TEST(XmlReaders, HoldTheMarkupToItsBounds) {
+    const QString tooDeep = u"Элементы вложены глубже 256 уровней."_s;
+    const QString tooManyAttributes = u"У элемента больше 256 атрибутов."_s;
+    const QString tooLong = u"Имя или значение атрибута длиннее 65536 байт."_s;
+    const QString tooLongText = u"Текст длиннее 1024 КБ."_s;
+    const QByteArray longValue(kMaxXmlAttributeBytes, 'v');
+    const struct {
+        const char* name;
+        Reader read;
+        QByteArray bytes;
+        QString reason;  // empty when the file reads as one entry, "/m/a"
+    } cases[] = {
+        {"WPL nested unclosed", ReadWpl, "<smil>\n" + Repeated("<e>", 20000),
+         XmlReason("WPL", 2, tooDeep)},
+        {"XSPF nested unclosed", ReadXspf, "<playlist><trackList>\n" + Repeated("<e>", 20000),
+         XmlReason("XSPF", 2, tooDeep)},
+        {"WPL nested to the bound", ReadWpl,
+         "<smil><media src=\"/m/a\"/>" + Repeated("<e>", 255) + Repeated("</e>", 255) + "</smil>",
+         ""},
+        {"WPL with 20,000 attributes", ReadWpl,
+         "<smil>\n<media src=\"/m/a\"" + Attributes(20000) + "/></smil>",
+         XmlReason("WPL", 2, tooManyAttributes)},
+        {"XSPF with 20,000 attributes on an extension", ReadXspf,
+         "<playlist><trackList>\n\n<x" + Attributes(20000) + "/></trackList></playlist>",
+         XmlReason("XSPF", 3, tooManyAttributes)},
+        {"WPL with attributes at the bound", ReadWpl,
+         "<smil><media src=\"/m/a\"" + Attributes(255) + "/></smil>", ""},
+        {"WPL with too long a value", ReadWpl,
+         "<smil><media src=\"/m/a\" title=\"" + longValue + "v\"/></smil>",
+         XmlReason("WPL", 1, tooLong)},
+        {"XSPF with too long an element name", ReadXspf,
+         "<playlist><" + longValue + "v/></playlist>", XmlReason("XSPF", 1, tooLong)},
+        {"XSPF with a text over 1 MiB", ReadXspf,
+         "<playlist>\n<title>" + QByteArray(kMaxXmlTextBytes + 1, 't') + "</title></playlist>",
+         XmlReason("XSPF", 2, tooLongText)},
+        {"WPL with a comment over 1 MiB", ReadWpl,
+         "<smil><!--" + QByteArray(kMaxXmlTextBytes, 'c') + "--></smil>",
+         XmlReason("WPL", 1, tooLongText)},
+        {"UTF-16 whose Cyrillic bytes look like markup", ReadXspf,
+         QStringEncoder(QStringConverter::Utf16LE, QStringEncoder::Flag::WriteBom)
+             .encode(u"<playlist><title>м"_s + QString(300, u'н') +
+                     u"о</title><trackList><track><location>/m/a</location></track></trackList>"
+                     u"</playlist>"_s),
+         ""},
+        {"WPL with a value at the bound", ReadWpl,
+         "<smil><media src=\"/m/a\" title=\"" + longValue + "\"/></smil>", ""},
+        {"markup in comments, CDATA, text and a declaration", ReadWpl,
+         "<?xml version=\"1.0\"?><!DOCTYPE smil [<!ENTITY x \"a>b\"> <!-- ]> -->]>"
+         "<smil><!--" +
+             Repeated(" a=", 300) + "--><title><![CDATA[" + Repeated("<a b=", 300) + "]]>" +
+             Repeated("x=y&gt;", 300) + "</title><media src=\"/m/a\"/></smil>",
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ReadResult result = c.read(c.bytes, kFolder, {});
+        if (c.reason.isEmpty()) {
+            ASSERT_TRUE(result.contents) << result.error.toStdString();
+            EXPECT_EQ(PathsOf(result.contents->entries), Native({"/m/a"}));
+        } else {
+            EXPECT_FALSE(result.contents);
+            EXPECT_EQ(result.error, c.reason);
+        }
+    }
+}
+
+// Files of 30 MB of an unclosed nesting, one element's attributes or one text, read in a child
+// process whose address space is limited to what the reading may take (three times the file) over
+// what the process holds before: each reading ends within it. The XML reader alone would take 57
+// times the file for the nesting, hours for the attributes.
+TEST(XmlReaders, KeepTheirMemoryBoundUnderAttack) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit";
+#else
+    const QString prlimit = QStandardPaths::findExecutable("prlimit");
+    if (prlimit.isEmpty()) GTEST_SKIP() << "prlimit is not installed";
+    constexpr qsizetype kFileBytes = qsizetype{30} * 1024 * 1024;
+    // What the probe holds before reading (its libraries, a thread's stack) and a margin.
+    constexpr qsizetype kProcessBytes = qsizetype{160} * 1024 * 1024;
+    const struct {
+        const char* file;
+        QByteArray head;
+        QByteArray piece;
+        QString reason;
+    } cases[] = {
+        {"nested.wpl", "<smil>", "<e>", u"Элементы вложены глубже 256 уровней."_s},
+        {"nested.xspf", "<playlist><trackList>", "<e>", u"Элементы вложены глубже 256 уровней."_s},
+        {"attributes.xspf", "<playlist><trackList><x", " a=\"\"",
+         u"У элемента больше 256 атрибутов."_s},
+        {"text.xspf", "<playlist><title>", "t", u"Текст длиннее 1024 КБ."_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = WriteWorkFile(
+            c.file, c.head + c.piece.repeated((kFileBytes - c.head.size()) / c.piece.size()));
+        QProcess probe;
+        probe.start(prlimit, {u"--as=%1"_s.arg(kProcessBytes + 3 * kFileBytes), "--",
+                              READ_PLAYLIST_PROBE, path});
+        ASSERT_TRUE(probe.waitForFinished(120000));
+        EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
+        EXPECT_TRUE(QString::fromUtf8(probe.readAllStandardOutput()).contains(c.reason));
+        QFile::remove(path);
+    }
+#endif
+}
+
+// Every reader asks its stop before each line or XML token, and ends at the first yes: a reading
+// given up ends within one step, however large the file.
+TEST(PlaylistReaders, StopAtTheFirstAsk) {
+    constexpr int kEntries = 1000;
+    QByteArray m3u, pls = "[playlist]\n", wpl = "<smil>", xspf = "<playlist><trackList>";
+    for (int i = 0; i < kEntries; ++i) {
+        const QByteArray path = "/m/" + QByteArray::number(i);
+        m3u += path + "\n";
+        pls += "File" + QByteArray::number(i + 1) + "=" + path + "\n";
+        wpl += "<media src=\"" + path + "\"/>";
+        xspf += "<track><location>" + path + "</location></track>";
+    }
+    wpl += "</smil>";
+    xspf += "</trackList></playlist>";
+    const struct {
+        const char* name;
+        Reader read;
+        QByteArray bytes;
+    } types[] = {{"M3U", ReadM3u, m3u},
+                 {"PLS", ReadPls, pls},
+                 {"WPL", ReadWpl, wpl},
+                 {"XSPF", ReadXspf, xspf}};
+    for (const auto& type : types) {
+        SCOPED_TRACE(type.name);
+        int asks = 0;
+        const ReadResult whole = type.read(type.bytes, kFolder, [&] { return ++asks < 0; });
+        ASSERT_TRUE(whole.contents) << whole.error.toStdString();
+        EXPECT_EQ(whole.contents->entries.size(), kEntries);
+        EXPECT_GE(asks, kEntries) << "asked less often than once an entry";
+
+        asks = 0;
+        const ReadResult stopped = type.read(type.bytes, kFolder, [&] { return ++asks >= 10; });
+        EXPECT_FALSE(stopped.contents);
+        EXPECT_EQ(stopped.error, kReadStoppedReason);
+        EXPECT_EQ(asks, 10) << "read on after the stop";
+    }
+}
+
+// An XSPF's text is XML's: UTF-8 unless it names another encoding. A byte that isn't UTF-8 is
+// replaced where it stands; the rest of the file stays UTF-8, rather than all of it being taken
+// for a code page.
+TEST(XspfReader, ReplacesBytesThatAreNotUtf8WhereTheyStand) {
+    const ReadResult result = ReadXspf(
+        "<playlist><trackList><track><location>/m/\xD0\x9A\xD0\xB8\xD0\xBD\xD0\xBE.mp3</location>"
+        "<title>Caf\xE9 \xD0\x9A\xD0\xB8\xD0\xBD\xD0\xBE</title></track></trackList></playlist>",
+        kFolder, {});
+    ASSERT_TRUE(result.contents) << result.error.toStdString();
+    ASSERT_EQ(result.contents->entries.size(), 1);
+    EXPECT_EQ(EntryPath(result.contents->entries[0]), QDir::toNativeSeparators(u"/m/Кино.mp3"_s));
+    EXPECT_EQ(result.contents->entries[0].title, u"Caf\uFFFD Кино"_s);
+
+    const ReadResult declared = ReadXspf(
+        "<?xml version=\"1.0\" encoding=\"windows-1251\"?><playlist><trackList><track>"
+        "<location>/m/\xC7\xE8\xEC\xE0</location></track></trackList></playlist>",
+        kFolder, {});
+    ASSERT_TRUE(declared.contents) << declared.error.toStdString();
+    EXPECT_EQ(PathsOf(declared.contents->entries), Native({u"/m/Зима"_s}));
 }

@@ -2,6 +2,8 @@
 #include "platform/kept_playlist.h"
 
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <QComboBox>
 #include <QDeadlineTimer>
@@ -10,11 +12,14 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTest>
 #include <QThread>
 #include <QUndoStack>
 #include <csignal>
+#include <set>
 
 #include "playlist/file_name_codec.h"
+#include "playlist/readers/playlist_readers.h"
 #include "tests/support/isolation.h"
 #include "tests/support/main_window.h"
 #include "tests/support/modal_answer.h"
@@ -110,6 +115,13 @@ TEST(KeptPlaylist, TwoCopiesEndingTogetherLeaveOneKept) {
     const QStringList lists = {WriteWorkFile("a.m3u", "/m/a.mp3\n"),
                                WriteWorkFile("b.pls", "[playlist]\nFile1=/m/b.mp3\n")};
     const QString strace = QStandardPaths::findExecutable("strace");
+    // A request to end while a copy reads its list gives the reading up: the copies are asked to
+    // end once both have read theirs, which closing them tells.
+    const int reads = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    ASSERT_GE(reads, 0);
+    for (const QString& list : lists)
+        ASSERT_GE(::inotify_add_watch(reads, QFile::encodeName(list).constData(), IN_CLOSE_NOWRITE),
+                  0);
     QProcess copies[2];
     QString runtimes[2];
     for (int i = 0; i < 2; ++i) {
@@ -133,8 +145,7 @@ TEST(KeptPlaylist, TwoCopiesEndingTogetherLeaveOneKept) {
                         arguments;
         copies[i].start(strace.isEmpty() ? arguments.takeFirst() : strace, arguments);
     }
-    // A copy that has taken its meeting point takes the system's requests to end; it carries them
-    // out once it has opened its file.
+    // A copy that has taken its meeting point takes the system's requests to end.
     for (const QString& runtime : runtimes) {
         const auto listening = [&] {
             return !QDir(runtime).isEmpty(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
@@ -143,6 +154,21 @@ TEST(KeptPlaylist, TwoCopiesEndingTogetherLeaveOneKept) {
         while (!listening() && !started.hasExpired()) QThread::msleep(20);
         ASSERT_TRUE(listening()) << "a copy did not start";
     }
+    std::set<int> read;
+    for (QDeadlineTimer reading(20000); read.size() < 2 && !reading.hasExpired();) {
+        alignas(inotify_event) char events[4096];
+        const ssize_t size = ::read(reads, events, sizeof events);
+        if (size <= 0) QThread::msleep(10);
+        for (ssize_t at = 0; at < size;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            read.insert(event->wd);
+            at += ssize_t(sizeof(inotify_event) + event->len);
+        }
+    }
+    ::close(reads);
+    ASSERT_EQ(read.size(), 2) << "a copy did not read its list";
+    // The list is closed once read; its entries are in the playlist a moment later.
+    QThread::msleep(200);
     for (const QProcess& copy : copies) {
         // Under strace the program is strace's child.
         QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(copy.processId()));
@@ -164,4 +190,60 @@ TEST(KeptPlaylist, TwoCopiesEndingTogetherLeaveOneKept) {
     EXPECT_EQ(user.messages(), QStringList());
     EXPECT_EQ(PathsOf(window->playlist().entries()),
               QStringList{kept->type == PlaylistType::M3U ? "/m/a.mp3" : "/m/b.mp3"});
+}
+
+// The system's requests to end are heard while the start's message is up and while a playlist is
+// read: the program ends at once, as closing its window ends it. The playlist of the run is kept,
+// without the reading given up.
+TEST(KeptPlaylist, AnEndRequestedDuringTheStartEndsTheRun) {
+    const QString media = WriteWorkFile("one.mp3", "not really sound");
+    QByteArray xspf = "<playlist><trackList>";
+    // Long enough to read that the request comes while it is read, its entries past those kept.
+    const QByteArray track = "<track><location>/m/a.mp3</location></track>";
+    xspf += track.repeated(1'000'000);
+    xspf += "</trackList></playlist>";
+    const QString large = WriteWorkFile("large.xspf", xspf);
+    xspf.clear();
+    const struct {
+        const char* name;
+        QStringList arguments;
+        int signal;
+    } cases[] = {
+        {"a message, TERM", {media, WorkPath("nonexistent")}, SIGTERM},
+        {"a message, HUP", {media, WorkPath("nonexistent")}, SIGHUP},
+        {"a message, INT", {media, WorkPath("nonexistent")}, SIGINT},
+        {"a reading, TERM", {media, large}, SIGTERM},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString runtime = MakeFolder(QStringLiteral("runtime-%1").arg(&c - cases));
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_RUNTIME_DIR", runtime);
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(LYRANTEL_EXECUTABLE, c.arguments);
+        // The meeting point is taken from the event loop, just before the files are opened.
+        const auto listening = [&] {
+            return !QDir(runtime).isEmpty(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        };
+        EXPECT_TRUE(QTest::qWaitFor(listening, 20000)) << "the program did not start";
+        QTest::qWait(500);
+        ::kill(static_cast<pid_t>(program.processId()), c.signal);
+        const bool ended = program.waitForFinished(20000);
+        EXPECT_TRUE(ended) << "the request to end was not heard";
+        if (!ended) {
+            program.kill();
+            program.waitForFinished();
+            continue;
+        }
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+        const std::optional<KeptPlaylist> kept = FindKeptPlaylist();
+        ASSERT_TRUE(kept) << "no playlist was kept";
+        const ReadResult read = ReadPlaylistFile(kept->path);
+        ASSERT_TRUE(read.contents) << read.error.toStdString();
+        EXPECT_EQ(PathsOf(read.contents->entries), QStringList{media});
+        QFile::remove(kept->path);
+    }
 }

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -413,5 +414,34 @@ TEST(SingleInstance, HelpAndVersionNeedNoDisplay) {
         ASSERT_TRUE(program.waitForFinished(10000));
         EXPECT_EQ(program.exitCode(), 0);
         EXPECT_FALSE(program.readAllStandardOutput().isEmpty());
+    }
+}
+
+// A message naming many long paths fits the screen: the first twenty each cut in the middle, the
+// rest counted.
+TEST(OpenArguments, AMessageNamingLongPathsFitsTheScreen) {
+    QStringList paths;
+    for (int i = 0; i < 25; ++i)
+        paths.append(WorkPath("gone") + QString("/" + QString(200, u'd')).repeated(5) +
+                     QString("/%1.mp3").arg(i));
+    auto window = OpenMainWindow();
+    window->show();
+    QSize boxSize;
+    QRect screen;
+    ModalAnswer user([&](QWidget* modal) {
+        boxSize = modal->sizeHint();
+        screen = modal->screen()->availableGeometry();
+    });
+    window->openArguments(paths);
+    ASSERT_EQ(user.messages().size(), 1);
+    EXPECT_LE(boxSize.height(), screen.height());
+    EXPECT_LE(boxSize.width(), screen.width());
+    QStringList lines = user.messages()[0].split('\n');
+    ASSERT_GE(lines.size(), 23);
+    lines = lines.mid(1, 21);
+    EXPECT_EQ(lines.takeLast(), "и ещё 5");
+    for (int i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].size(), 128);
+        EXPECT_EQ(lines[i], paths[i].first(63) + u'…' + paths[i].last(64));
     }
 }

@@ -6,8 +6,11 @@
 #include <QAbstractButton>
 #include <QProgressDialog>
 #include <QSemaphore>
+#include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
+#include <atomic>
 #include <memory>
 
 #include "tests/support/modal_answer.h"
@@ -15,7 +18,7 @@
 
 namespace {
 
-ReadResult OneEntry() {
+ReadResult OneEntry(const ReadStop& /*stop*/ = {}) {
     return {PlaylistContents{{EntryOfPath(QStringLiteral("/m/a.mp3"))}, QString(), {}, false},
             QString()};
 }
@@ -25,8 +28,8 @@ ReadResult OneEntry() {
 struct SlowRead {
     std::shared_ptr<QSemaphore> gate = std::make_shared<QSemaphore>();
     void release() { gate->release(); }
-    std::function<ReadResult()> read() const {
-        return [gate = gate] {
+    std::function<ReadResult(const ReadStop&)> read() const {
+        return [gate = gate](const ReadStop&) {
             gate->acquire();
             return OneEntry();
         };
@@ -66,15 +69,19 @@ TEST(ReadProgress, ALongReadShowsProgressUntilItEnds) {
     EXPECT_EQ(PathsOf(read->contents->entries), QStringList{"/m/a.mp3"});
 }
 
-// "Отмена" gives up at once; the read finishes behind the scenes and is dropped.
-TEST(ReadProgress, CancelGivesUpTheRead) {
+// "Отмена" gives up at once and tells the read, which ends rather than reading on unseen.
+TEST(ReadProgress, CancelStopsTheRead) {
     QWidget window;
     window.show();
-    SlowRead slow;
+    auto ended = std::make_shared<std::atomic_bool>(false);
     ModalAnswer user([](QWidget* modal) {
         if (auto* progress = qobject_cast<QProgressDialog*>(modal))
             progress->findChild<QAbstractButton*>()->click();
     });
-    EXPECT_FALSE(ReadWithProgress(&window, "reading", slow.read()));
-    slow.release();
+    EXPECT_FALSE(ReadWithProgress(&window, "reading", [ended](const ReadStop& stop) {
+        while (!stop()) QThread::msleep(1);
+        ended->store(true);
+        return OneEntry();
+    }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ended->load(); }, 10000)) << "the read ended";
 }

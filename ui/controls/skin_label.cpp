@@ -4,8 +4,13 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "playlist/plain_tool_tip.h"
+
 SkinLabel::SkinLabel(QWidget* parent) : QLabel(parent) {
     setMouseTracking(true);
+    // The details panel's labels show names and paths, which rich text would take for markup; no
+    // label's text is markup.
+    setTextFormat(Qt::PlainText);
 }
 
 void SkinLabel::mouseMoveEvent(QMouseEvent* event) {
@@ -64,5 +69,5 @@ void ValueLabel::resizeEvent(QResizeEvent* event) {
 void ValueLabel::showValue() {
     const QString shown = fontMetrics().elidedText(value_, Qt::ElideMiddle, width());
     setText(shown);
-    setToolTip(shown == value_ ? QString() : value_);
+    setToolTip(shown == value_ ? QString() : PlainToolTip(value_));
 }
