@@ -16,6 +16,7 @@
 #include "ui/handed_paths_queue.h"
 #include "ui/message_box.h"
 #include "ui/missing_qt_texts.h"
+#include "ui/start_position.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ int main(int argc, char** argv) {
 
     frmMain window;
     if (const QScreen* screen = window.screen())
-        window.move(screen->availableGeometry().center() - window.rect().center());
+        window.move(StartPosition(screen->availableGeometry(), window.size()));
     HandedPathsQueue handedPaths([&window](const QStringList& paths, bool someDropped) {
         window.openArguments(paths);
         window.raise();

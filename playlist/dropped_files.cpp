@@ -6,7 +6,6 @@
 #include "playlist/entry_path.h"
 #include "playlist/file_name_codec.h"
 #include "playlist/file_patterns.h"
-#include "playlist/folder_listing.h"
 #include "playlist/media_files.h"
 #include "playlist/regular_file.h"
 
@@ -31,10 +30,6 @@ PlaylistEntries CollectDroppedMedia(const QList<QUrl>& urls, const FilePatternSe
     for (const QUrl& url : urls) {
         if (!url.isLocalFile()) continue;
         const QString path = LocalPathOf(url);
-        if (const std::optional<QStringList> files = ListMatchingFiles(path, patterns)) {
-            entries.append(EntriesInFolder(*files, NativeFolderPath(path)));
-            continue;
-        }
         const SplitPath split = SplitEntryPath(QDir::toNativeSeparators(path));
         if (RegularFileSize(path) && IsNamedMediaFile(path, patterns))
             entries.append({NativeFolderPath(split.folder), split.fileName, {}, {}});
@@ -47,14 +42,17 @@ QList<DropStep> StepsOfDrop(const QList<QUrl>& urls, const FilePatternSet& patte
     QList<QUrl> run;
     const auto endRun = [&] {
         PlaylistEntries media = CollectDroppedMedia(run, patterns);
-        if (!media.isEmpty()) steps.append({std::move(media), {}});
+        if (!media.isEmpty()) steps.append({std::move(media), {}, {}});
         run.clear();
     };
     for (const QUrl& url : urls) {
         const QString path = url.isLocalFile() ? LocalPathOf(url) : QString();
         if (!path.isEmpty() && RegularFileSize(path) && IsPlaylistFile(path)) {
             endRun();
-            steps.append({{}, path});
+            steps.append({{}, path, {}});
+        } else if (!path.isEmpty() && QFileInfo(path).isDir()) {
+            endRun();
+            steps.append({{}, {}, NativeFolderPath(path)});
         } else {
             run.append(url);
         }

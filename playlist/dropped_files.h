@@ -8,17 +8,18 @@
 
 class FilePatternSet;
 
-// Playlist entries for what was dropped from the desktop, in drop order: a file when it is media
-// (IsNamedMediaFile: its name matches the patterns, or it is any audio or video), a folder as its
-// matching files in the file list's order (not its sub-folders). Anything else is left out without
-// a word.
+// Playlist entries for the files dropped from the desktop, in drop order: a file when it is media
+// (IsNamedMediaFile: its name matches the patterns, or it is any audio or video). Folders, other
+// files, missing paths and addresses are left out.
 PlaylistEntries CollectDroppedMedia(const QList<QUrl>& urls, const FilePatternSet& patterns);
 
-// One step of a drop: a run of media to add (CollectDroppedMedia's entries of the run's URLs), or a
-// playlist file (IsPlaylistFile) to open as "Открыть" does.
+// One step of a drop: a run of media to add (CollectDroppedMedia's entries of the run's URLs), a
+// playlist file (IsPlaylistFile) to open as "Открыть" does, or a folder whose whole tree is added
+// as the folder list's "Добавить с подпапками" adds it (an artist's folder holds only albums).
 struct DropStep {
     PlaylistEntries media;
     QString playlist;
+    QString folderTree;
 };
 // The drop's steps in drop order, as files handed to the program are taken: a playlist dropped
 // after media replaces them, media dropped after a playlist join it.

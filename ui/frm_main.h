@@ -149,6 +149,16 @@ private:
     void reportSave(const QString& path, const PlaylistFileResult& result);
     // Appends entries up to the playlist's limit, and says so when some don't fit.
     void addToPlaylist(const PlaylistEntries& entries, const QString& what);
+    // What adding found to say, gathered so that a drop of several folders says it once.
+    struct AddingReport {
+        qsizetype added = 0;
+        QStringList unreadableFolders;
+        bool full = false;
+    };
+    // Appends the matching files of the folder's whole tree, walked with progress.
+    void addTree(const QString& folder, AddingReport& report);
+    // Names the folders that couldn't be read and says when the playlist is full, in one message.
+    void tellAddingReport(const AddingReport& report);
     // The entry the playlist made current, selected in lstPL and shown in the details panel.
     void showCurrentEntry(int row);
     void setFocusOrder();

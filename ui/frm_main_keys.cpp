@@ -26,11 +26,15 @@ void frmMain::wireKeys() {
     for (const auto& [key, handler] : windowKeys)
         connect(new QShortcut(key, this), &QShortcut::activated, this, handler);
 
-    // Only while the file list has the focus: elsewhere Enter opens a folder or edits a name.
+    // Only while the file list has the focus: elsewhere Enter opens a folder or edits a name. The
+    // key adds the item the focus marks, selected or not yet.
     for (const Qt::Key key : {Qt::Key_Insert, Qt::Key_Return, Qt::Key_Enter}) {
         auto* shortcut = new QShortcut(QKeySequence(key), File1);
         shortcut->setContext(Qt::WidgetShortcut);
-        connect(shortcut, &QShortcut::activated, this, &frmMain::lblAdd_Click);
+        connect(shortcut, &QShortcut::activated, this, [this] {
+            File1->selectFocusedItem();
+            lblAdd_Click();
+        });
     }
 
     // The folder list's menu commands, for its highlighted folder.

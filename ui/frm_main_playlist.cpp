@@ -12,6 +12,13 @@
 #include "ui/frm_main.h"
 #include "ui/message_box.h"
 
+namespace {
+
+const QString kNoMediaDroppedMessage =
+    QStringLiteral("Среди перетащенного нет медиафайлов: ни файлов, ни папок с ними.");
+
+}  // namespace
+
 void frmMain::wirePlaylist() {
     static_assert(PlaylistModel::kFileNameColumn == 0, "lstPL shows the table's first column");
     lstPL->showNames(&playlist_.model());
@@ -76,10 +83,22 @@ void frmMain::lstPL_MoveEntry(int from, int insertBefore) {
 }
 
 void frmMain::lstPL_FilesDropped(const QList<QUrl>& urls) {
+    AddingReport report;
+    bool opened = false;
     for (const DropStep& step : StepsOfDrop(urls, File1->patterns())) {
-        if (step.playlist.isEmpty())
-            addToPlaylist(step.media, QStringLiteral("добавление"));
-        else
+        if (!step.playlist.isEmpty()) {
             OpenPlaylistFile(step.playlist);
+            opened = true;
+        } else if (!step.folderTree.isEmpty()) {
+            addTree(step.folderTree, report);
+        } else {
+            const qsizetype left = playlist_.append(step.media, QStringLiteral("добавление"));
+            report.added += step.media.size() - left;
+            report.full = report.full || left > 0;
+        }
     }
+    // A drop that changed nothing says why rather than nothing.
+    if (report.added == 0 && !opened && report.unreadableFolders.isEmpty() && !report.full)
+        ShowMessage(this, kNoMediaDroppedMessage);
+    tellAddingReport(report);
 }

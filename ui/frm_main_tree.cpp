@@ -53,6 +53,12 @@ void frmMain::Dir1_AddFolder(const QString& folder) {
 }
 
 void frmMain::Dir1_AddTree(const QString& folder) {
+    AddingReport report;
+    addTree(folder, report);
+    tellAddingReport(report);
+}
+
+void frmMain::addTree(const QString& folder, AddingReport& report) {
     const FilePatternSet& patterns = File1->patterns();
     // Files handed over while the walk runs take room or free it (a playlist opened in its
     // place), so the room at the start bounds nothing: the walk stops at what any playlist holds,
@@ -61,9 +67,15 @@ void frmMain::Dir1_AddTree(const QString& folder) {
         return WalkFolderTree(folder, patterns, kMaxPlaylistEntries, progress);
     });
     const qsizetype left = playlist_.append(walk.entries, QStringLiteral("добавление папок"));
+    report.added += walk.entries.size() - left;
+    report.unreadableFolders.append(walk.unreadableFolders);
+    report.full = report.full || left > 0 || walk.stoppedAtLimit;
+}
+
+void frmMain::tellAddingReport(const AddingReport& report) {
     QStringList messages;
-    if (!walk.unreadableFolders.isEmpty())
-        messages.append(UnreadableFoldersText(walk.unreadableFolders));
-    if (left > 0 || walk.stoppedAtLimit) messages.append(kPlaylistFullMessage);
+    if (!report.unreadableFolders.isEmpty())
+        messages.append(UnreadableFoldersText(report.unreadableFolders));
+    if (report.full) messages.append(kPlaylistFullMessage);
     if (!messages.isEmpty()) ShowMessage(this, messages.join(QStringLiteral("\n\n")));
 }

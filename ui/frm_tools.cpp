@@ -37,8 +37,8 @@ frmTools::frmTools(SkinImage* imgButtonN, SkinImage* imgButtonO)
     txtOthPlPath = control<QLineEdit>("txtOthPlPath");
     imgOK = control<SkinImage>("imgOK");
     auto* lblOK = control<SkinLabel>("lblOK");
-    // Tab reaches OK after the three commands; Space presses it, and the button is lit while it has
-    // the focus, as under the pointer.
+    // Tab reaches OK after the three commands; Space presses it. The focus shows as a mark of its
+    // own: the lit picture follows the pointer alone.
     lblOK->setFocusPolicy(Qt::TabFocus);
     setTabOrder(txtMPPath, txtWAPath);
     setTabOrder(txtWAPath, txtOthPlPath);
@@ -46,8 +46,6 @@ frmTools::frmTools(SkinImage* imgButtonN, SkinImage* imgButtonO)
     txtMPPath->setFocus();
     setAccessibleName(QStringLiteral("Настройки"));
 
-    connect(lblOK, &SkinLabel::focusChanged, this,
-            [this](bool focused) { focused ? lblOK_MouseMove() : imgBack_MouseMove(); });
     connect(lblOK, &SkinLabel::mouseMoved, this, &frmTools::lblOK_MouseMove);
     connect(lblOK, &SkinLabel::clicked, this, &frmTools::lblOK_Click);
     connect(control<SkinImage>("imgBack"), &SkinImage::mouseMoved, this,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/skin_accessibility.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
@@ -57,25 +58,46 @@ public:
 
 // A drop-down list named by its accessible name, its chosen item as value. Qt's own interface
 // names a drop-down list on Linux by the chosen item and leaves its name to a label beside it,
-// which the skin doesn't have.
+// which the skin doesn't have. Its one child is the list of its items, the chosen one selected: a
+// screen reader reads the choice from there, when the list is focused and when the choice changes.
 class NamedComboBoxAccessible : public QAccessibleWidget {
 public:
     explicit NamedComboBoxAccessible(QComboBox* box)
         : QAccessibleWidget(box, QAccessible::ComboBox) {}
 
+    int childCount() const override { return 1; }
+
+    QAccessibleInterface* child(int index) const override {
+        if (index != 0) return nullptr;
+        // The list marks the chosen item only once it has been open; a reader walking the closed
+        // box's items must find the chosen one selected too.
+        QAbstractItemView* list = box()->view();
+        const QModelIndex chosen =
+            box()->model()->index(box()->currentIndex(), box()->modelColumn());
+        if (list->currentIndex() != chosen)
+            list->selectionModel()->setCurrentIndex(chosen, QItemSelectionModel::ClearAndSelect);
+        return QAccessible::queryAccessibleInterface(list);
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child && child->object() == box()->view() ? 0 : -1;
+    }
+
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name && !widget()->accessibleName().isEmpty())
             return widget()->accessibleName();
-        if (t == QAccessible::Name || t == QAccessible::Value)
-            return static_cast<const QComboBox*>(widget())->currentText();
+        if (t == QAccessible::Name || t == QAccessible::Value) return box()->currentText();
         return QAccessibleWidget::text(t);
     }
 
     QStringList actionNames() const override { return {showMenuAction()}; }
 
     void doAction(const QString& actionName) override {
-        if (actionName == showMenuAction()) static_cast<QComboBox*>(widget())->showPopup();
+        if (actionName == showMenuAction()) box()->showPopup();
     }
+
+private:
+    QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
 };
 
 // Whether a screen reader should find this child of a skinned window.

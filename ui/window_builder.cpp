@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ui/window_builder.h"
 
-#include <QComboBox>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPalette>
@@ -14,6 +13,7 @@
 #include "ui/controls/list_box.h"
 #include "ui/controls/output_buffer.h"
 #include "ui/controls/playlist_box.h"
+#include "ui/controls/skin_combo_box.h"
 #include "ui/controls/skin_image.h"
 #include "ui/controls/skin_label.h"
 #include "ui/controls/text_box.h"
@@ -62,7 +62,7 @@ QWidget* MakeControl(const ControlSpec& spec, QWidget* window, const StartContex
         case K::OutputBuffer:
             return new OutputBuffer(window);
         case K::TypeSelector: {
-            auto* selector = new QComboBox(window);
+            auto* selector = new SkinComboBox(window);
             PaintYellowOnBlack(selector);
             return selector;
         }
@@ -83,7 +83,12 @@ QWidget* MakeControl(const ControlSpec& spec, QWidget* window, const StartContex
         }
         case K::ListBox:
         case K::PlaylistBox: {
-            ListBox* list = spec.kind == K::ListBox ? new ListBox(window) : new PlaylistBox(window);
+            // The only plain list box of the layout is the unshown one of the entries' folders.
+            ListBox* list = nullptr;
+            if (spec.kind == K::ListBox)
+                list = new UnshownListBox(window);
+            else
+                list = new PlaylistBox(window);
             PaintYellowOnBlack(list);
             return list;
         }

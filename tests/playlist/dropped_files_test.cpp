@@ -16,11 +16,10 @@
 #include <unistd.h>
 #endif
 
-// What a drop adds, in drop order: media files, a folder's media files but not its sub-folders;
-// other files, missing paths and addresses add nothing.
+// What a drop adds, in drop order: media files, and a folder as a step of its own (its whole tree
+// is added); other files, missing paths and addresses add nothing.
 TEST(DroppedFiles, AddsMediaFilesAndFoldersInDropOrder) {
     const QString music = MakeFolder("music", {"b.mp3", "a.wav", "notes.txt"});
-    MakeFolder("music/inner", {"c.mp3"});
     const QString work = NativeFolderPath(TestWorkFolder());
     WriteBytes(WorkPath("one.MID"), {});
     WriteBytes(WorkPath("text.txt"), {});
@@ -31,8 +30,11 @@ TEST(DroppedFiles, AddsMediaFilesAndFoldersInDropOrder) {
         QUrl::fromLocalFile(WorkPath("missing.mp3")),
         QUrl(QStringLiteral("http://host/x.mp3")),
     };
-    const PlaylistEntries dropped = CollectDroppedMedia(urls, FilePatternSet(kMediaFilePatterns));
-    EXPECT_EQ(dropped, EntriesOf({"one.MID", "a.wav", "b.mp3"}, {work, music, music}));
+    const QList<DropStep> steps = StepsOfDrop(urls, FilePatternSet(kMediaFilePatterns));
+    ASSERT_EQ(steps.size(), 2);
+    EXPECT_EQ(steps[0].media, EntriesOf({"one.MID"}, {work}));
+    EXPECT_EQ(steps[1].folderTree, NativeFolderPath(music));
+    EXPECT_TRUE(steps[1].media.isEmpty());
 }
 
 // A dropped file of any audio or video is added; a playlist or another file is not.

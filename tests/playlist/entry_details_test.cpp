@@ -70,18 +70,24 @@ TEST(EntryDetails, ALongPathIsElidedInTheMiddleWithTheWholeOneAsTooltip) {
     EXPECT_EQ(ShownToolTip(window->lblPath->toolTip()).text, window->lblPath->value());
 }
 
-// Tabbing into the playlist highlights a row; the panel shows that row's entry.
-TEST(EntryDetails, TabbingIntoThePlaylistShowsTheHighlightedEntry) {
+// Tabbing into the playlist marks a row for the keys but chooses nothing: the panel stays empty
+// until Space selects the marked entry, and then shows it.
+TEST(EntryDetails, TabbingIntoThePlaylistChoosesNothingUntilSpace) {
     const QString music = MakeFolder("music", {"a.mp3", "b.mp3"});
     auto window = OpenMainWindow();
     window->show();
     BrowseTo(*window, music);
     ClickOn(window->control<SkinLabel>("lblAddAll"));
     ASSERT_NE(WaitForFocusIn(window.get()), nullptr);
+    window->lstPL->setListIndex(-1);
     window->Dir1->setFocus();
     QTest::keyClick(window->Dir1, Qt::Key_Tab);  // the playlist follows the folder list
     ASSERT_EQ(QApplication::focusWidget(), window->lstPL);
     ASSERT_TRUE(window->lstPL->currentIndex().isValid());
+    EXPECT_EQ(window->lstPL->listIndex(), -1);
+    EXPECT_TRUE(window->lblPath->value().isEmpty());
+
+    QTest::keyClick(window->lstPL, Qt::Key_Space);
     EXPECT_EQ(window->lstPL->listIndex(), window->lstPL->currentIndex().row());
     EXPECT_EQ(window->lblPath->value(),
               QDir(music).filePath(window->lstPL->item(window->lstPL->listIndex())));

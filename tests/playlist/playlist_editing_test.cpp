@@ -173,7 +173,9 @@ TEST(ReorderEntry, AnItemOfAnotherListOrProcessMovesNothing) {
     EXPECT_EQ(Entries(*window), QStringList({"one/b.mp3", "one/c.mp3", "two/d.mp3", "one/a.mp3"}));
 }
 
-TEST(DropFiles, MediaFilesAndFoldersAreAddedOthersIgnored) {
+// A dropped folder adds its whole tree, as the folder menu's "with subfolders": an artist's folder
+// holds only albums.
+TEST(DropFiles, MediaFilesAndFolderTreesAreAddedOthersIgnored) {
     const QString music = MakeFolder("music", {"b.MP3", "a.wav", "notes.txt"});
     MakeFolder("music/sub", {"deep.mp3"});
     const QString loose = MakeFolder("loose", {"x.wma", "y.doc"});
@@ -182,7 +184,8 @@ TEST(DropFiles, MediaFilesAndFoldersAreAddedOthersIgnored) {
     data->setUrls({QUrl::fromLocalFile(loose + "/x.wma"), QUrl::fromLocalFile(loose + "/y.doc"),
                    QUrl::fromLocalFile(music), QUrl("https://example.org/z.mp3")});
     DropOnPlaylist(*window, data, {10, 10});
-    EXPECT_EQ(Entries(*window), QStringList({"loose/x.wma", "music/a.wav", "music/b.MP3"}));
+    EXPECT_EQ(Entries(*window),
+              QStringList({"loose/x.wma", "music/a.wav", "music/b.MP3", "sub/deep.mp3"}));
     EXPECT_EQ(FoldersOf(window->playlist().entries()).at(1), music);
 }
 

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
 // What a screen reader finds in the main window: the controls it shows, each named and of its
 // role, and buttons whose Press runs their command.
+#include <QtGui/private/qguiapplication_p.h>
 #include <gtest/gtest.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QComboBox>
 #include <QTest>
 
 #include "tests/support/eventually.h"
@@ -67,8 +71,17 @@ TEST(Accessibility, ShownControlsHaveTheirRolesAndNames) {
         ASSERT_NE(child, nullptr);
         EXPECT_EQ(child->role(), row.role);
         EXPECT_EQ(child->text(QAccessible::Name), row.name);
-        if (row.role == QAccessible::ComboBox)
+        if (row.role == QAccessible::ComboBox) {
             EXPECT_FALSE(child->text(QAccessible::Value).isEmpty());  // the chosen item
+            // Its one child is the list of its items, the chosen one selected.
+            ASSERT_EQ(child->childCount(), 1);
+            QAccessibleInterface* items = child->child(0);
+            QStringList selected;
+            for (int i = 0; i < items->childCount(); ++i)
+                if (items->child(i)->state().selected)
+                    selected.append(items->child(i)->text(QAccessible::Name));
+            EXPECT_EQ(selected, QStringList{child->text(QAccessible::Value)});
+        }
         if (row.role == QAccessible::Button)
             EXPECT_EQ(child->actionInterface()->actionNames(),
                       QStringList{QAccessibleActionInterface::pressAction()});
@@ -143,4 +156,71 @@ TEST(Accessibility, ThePlaylistHasOneItemPerEntry) {
     EXPECT_EQ(names, QStringList({"track 1.wav", "track 2.wav", "x.mp3"}));
     EXPECT_EQ(list->child(1)->text(QAccessible::Description), "Artist - Title (3:33)");
     EXPECT_EQ(list->tableInterface()->columnCount(), 1);
+}
+
+namespace {
+
+// What the window told assistive technology: each event's kind, control and item.
+struct HeardEvent {
+    QAccessible::Event type;
+    QString control;
+    int item;
+};
+std::vector<HeardEvent> g_heard;
+
+void Hear(QAccessibleEvent* event) {
+    g_heard.push_back({event->type(), event->object() ? event->object()->objectName() : QString(),
+                       event->child()});
+}
+
+}  // namespace
+
+// What a screen reader that follows the window's events reads after each key of the playlist:
+// the entry the keys moved to, never a folder of the hidden list of the entries' folders.
+TEST(Accessibility, PlaylistKeysAnnounceTheCurrentEntryAlone) {
+    auto window = OpenMainWindow();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->playlist().append(
+        EntriesOf({"a.mp3", "b.mp3", "c.mp3", "d.mp3"}, {"/m/A", "/m/B", "/m/C", "/m/D"}));
+    window->lstPL->setFocus();
+    window->lstPL->setListIndex(0);
+    // Qt sends these events only while a screen reader listens, which only an assistive bus says.
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(Hear);
+    const struct {
+        const char* name;
+        QKeyCombination key;
+    } keys[] = {
+        {"Down", QKeyCombination(Qt::Key_Down)},
+        {"Shift+Down", Qt::SHIFT | Qt::Key_Down},
+        {"Delete", QKeyCombination(Qt::Key_Delete)},
+        {"Ctrl+Up", Qt::CTRL | Qt::Key_Up},
+        {"Ctrl+Z", Qt::CTRL | Qt::Key_Z},
+    };
+    for (const auto& key : keys) {
+        SCOPED_TRACE(key.name);
+        g_heard.clear();
+        QTest::keyClick(window->lstPL, key.key.key(), key.key.keyboardModifiers());
+        QCoreApplication::processEvents();
+        const HeardEvent* lastFocus = nullptr;
+        for (const HeardEvent& event : g_heard) {
+            // A hidden list's model changes are not read out; its focus or selection would be.
+            if (event.type != QAccessible::TableModelChanged)
+                EXPECT_NE(event.control, "lstP") << event.type;
+            if (event.type == QAccessible::Focus) lastFocus = &event;
+        }
+        ASSERT_NE(lastFocus, nullptr);
+        EXPECT_EQ(lastFocus->control, "lstPL");
+        EXPECT_EQ(lastFocus->item, window->playlist().currentRow());
+    }
+    // A new choice of the type selector is announced as its value.
+    g_heard.clear();
+    window->cmbPLType->setFocus();
+    QTest::keyClick(window->cmbPLType, Qt::Key_Down);
+    EXPECT_TRUE(std::any_of(g_heard.begin(), g_heard.end(), [](const HeardEvent& event) {
+        return event.type == QAccessible::ValueChanged && event.control == "cmbPLType";
+    }));
+    QAccessible::installUpdateHandler(previous);
 }

@@ -104,6 +104,18 @@ TEST_F(FolderMenu, MenuAddsAFolderOrItsTree) {
     EXPECT_EQ(shownEntries(), tree + QStringList({path("a.wav"), path("b.mp3")}));
 }
 
+// A drop that adds nothing says so: no media file, no folder holding one.
+TEST_F(FolderMenu, ADropOfNoMediaSaysSo) {
+    const QString notes = WriteWorkFile("notes.txt", "x");
+    const QString empty = MakeFolder("empty", {"cover.jpg"});
+    ModalAnswer user;
+    window_->lstPL_FilesDropped({QUrl::fromLocalFile(notes), QUrl::fromLocalFile(empty),
+                                 QUrl(QStringLiteral("http://host/x.mp3"))});
+    EXPECT_EQ(user.messages(),
+              QStringList{"Среди перетащенного нет медиафайлов: ни файлов, ни папок с ними."});
+    EXPECT_TRUE(shownEntries().isEmpty());
+}
+
 // Files handed over by a later start arrive while the walk runs; the limit counts them, whether
 // they took the room the walk found files for or opened a shorter playlist in its place.
 TEST_F(FolderMenu, TheLimitCountsFilesHandedOverDuringTheWalk) {

@@ -2,8 +2,10 @@
 // Every command label's key runs its command.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -13,6 +15,8 @@
 
 #include "tests/support/main_window.h"
 #include "tests/support/modal_answer.h"
+#include "ui/controls/drive_list.h"
+#include "ui/controls/skin_image.h"
 #include "ui/frm_about.h"
 #include "ui/frm_tools.h"
 
@@ -78,6 +82,33 @@ TEST_F(CommandKeys, PlaylistKeysAddRemoveMoveAndClear) {
     window_->lblAddAll_Click();
     press(window_->Dir1, Qt::CTRL | Qt::Key_N);
     EXPECT_EQ(window_->playlist().count(), 0);
+}
+
+// Tab puts the focus on a list's first item without selecting it. Insert and Enter in the file list
+// add that item, as after a click on it; focus arriving in the playlist selects no entry, and a
+// click below the entries keeps the ones selected.
+TEST_F(CommandKeys, KeysActOnTheFocusedItemAndFocusSelectsNothing) {
+    for (const Qt::Key key : {Qt::Key_Insert, Qt::Key_Return}) {
+        window_->File1->selectionModel()->clear();
+        window_->lstPL->setFocus();  // the focus arrives from elsewhere, as after Tab
+        window_->File1->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(window_->File1->listIndex(), -1);
+        QTest::keyClick(window_->File1, key);
+    }
+    EXPECT_EQ(FileNamesOf(window_->playlist().entries()), (QStringList{"a.mp3", "a.mp3"}));
+
+    window_->playlist().select({}, -1);
+    window_->lstPL->selectionModel()->clear();
+    window_->lstPL->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(window_->playlist().selectedRows().empty());
+    EXPECT_EQ(window_->lstPL->listIndex(), -1);
+
+    window_->lstPL->setListIndex(1);
+    ASSERT_EQ(window_->playlist().selectedRows(), RowSet{1});
+    const QRect below = window_->lstPL->viewport()->rect();
+    QTest::mouseClick(window_->lstPL->viewport(), Qt::LeftButton, {},
+                      QPoint(below.center().x(), below.bottom() - 2));
+    EXPECT_EQ(window_->playlist().selectedRows(), RowSet{1});
 }
 
 TEST_F(CommandKeys, WindowKeysOpenTheirWindowsAndRunThePlayers) {
@@ -228,4 +259,63 @@ TEST_F(CommandKeys, TheFocusedListShowsWhereTheKeysGo) {
     window_->lstPL->setFocus();  // the playlist is empty
     EXPECT_GE(Contrast(leftEdgeOf(window_->lstPL, -1), black), 3.0);
     EXPECT_EQ(leftEdgeOf(window_->File1, 1), black);
+}
+
+// The state of a focused control's edge, in the window as drawn: the pixel just outside it, and
+// the two pixels of its edge.
+struct EdgeOf {
+    QColor outside, outer, inner;
+};
+EdgeOf LeftEdgeOf(QWidget* control) {
+    const QImage shown = control->window()->grab().toImage();
+    const QPoint edge = control->mapTo(control->window(), QPoint(0, control->height() / 2));
+    return {shown.pixelColor(edge - QPoint(1, 0)), shown.pixelColor(edge),
+            shown.pixelColor(edge + QPoint(1, 0))};
+}
+
+// A focused drop-down list, text box or button shows a mark along its edge that stands out by at
+// least 3:1 from what lies around it, and from how the edge looks without the focus; a focused
+// button is marked, not lit.
+TEST_F(CommandKeys, FocusedControlsShowAMarkThatStandsOut) {
+    const auto expectMarked = [](QWidget* control, QWidget* elsewhere) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        elsewhere->setFocus();
+        const EdgeOf unfocused = LeftEdgeOf(control);
+        control->setFocus();
+        ASSERT_TRUE(control->hasFocus());
+        const EdgeOf focused = LeftEdgeOf(control);
+        EXPECT_GE(std::max(Contrast(focused.outer, focused.outside),
+                           Contrast(focused.inner, focused.outside)),
+                  3.0);
+        EXPECT_GE(std::max(Contrast(focused.outer, unfocused.outer),
+                           Contrast(focused.inner, unfocused.inner)),
+                  3.0);
+    };
+    expectMarked(window_->cmbPLType, window_->Dir1);
+    expectMarked(window_->Drive1, window_->Dir1);
+
+    frmTools& tools = window_->tools();
+    auto* ok = tools.control<QWidget>("lblOK");
+    bool lit = true;
+    ModalAnswer user([&](QWidget* modal) {
+        if (modal != &tools) return;
+        ASSERT_NE(WaitForFocusIn(&tools), nullptr);
+        expectMarked(tools.txtWAPath, tools.txtMPPath);
+        expectMarked(ok, tools.txtMPPath);
+        lit = tools.imgOK->picture().cacheKey() == window_->imgButtonO->picture().cacheKey();
+    });
+    window_->lblTools_Click();
+    EXPECT_FALSE(lit);
+}
+
+// The drop-down lists open in the skin's colours, yellow on black.
+TEST_F(CommandKeys, DropDownListsOpenInTheSkinsColours) {
+    for (QComboBox* box : {window_->cmbPLType, static_cast<QComboBox*>(window_->Drive1)}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        box->showPopup();
+        const QPalette shown = box->view()->palette();
+        EXPECT_EQ(shown.color(QPalette::Base), QColor(Qt::black));
+        EXPECT_EQ(shown.color(QPalette::Text), QColor(255, 255, 0));
+        box->hidePopup();
+    }
 }

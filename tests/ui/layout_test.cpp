@@ -11,6 +11,7 @@
 #include "ui/controls/folder_list.h"
 #include "ui/controls/skin_image.h"
 #include "ui/main_layout.h"
+#include "ui/start_position.h"
 
 TEST(MainLayout, EveryControlOfTheTableExistsAsLaidOut) {
     auto window = OpenMainWindow();
@@ -30,6 +31,26 @@ TEST(MainLayout, EveryControlOfTheTableExistsAsLaidOut) {
         if (auto* label = qobject_cast<QLabel*>(control)) {
             EXPECT_EQ(label->text(), spec.text.toString()) << spec.name;
         }
+    }
+}
+
+// The window opens centred where it fits; where the screen is smaller (twice the scale on a
+// 1280 x 1024 screen leaves 640 x 512), its top bar and left edge stay on the available area.
+TEST(MainLayout, TheWindowOpensWithItsTopBarOnTheScreen) {
+    const QSize window(500, 555);
+    const struct {
+        const char* name;
+        QRect available;
+        QPoint expected;
+    } rows[] = {
+        {"fits", QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1080).center() - QPoint(249, 277)},
+        {"taller than the screen", QRect(0, 0, 640, 512), QPoint(70, 0)},
+        {"below a panel", QRect(0, 24, 640, 488), QPoint(70, 24)},
+        {"second screen, narrower", QRect(1920, 40, 400, 512), QPoint(1920, 40)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(StartPosition(row.available, window), row.expected);
     }
 }
 

@@ -47,7 +47,7 @@ TEST(SettingsWindow, FocusKeysAndTheLitOkButton) {
             const auto* box = qobject_cast<QLineEdit*>(focused);
             if (box && !box->hasSelectedText() && box->cursorPosition() == box->text().size())
                 caretsAtTheEnd.append(box->objectName());
-            okStates += OkPicture(*window, tools);  // lit only while OK has the focus
+            okStates += OkPicture(*window, tools);  // lit by the pointer alone
             QTest::keyClick(focused, Qt::Key_Tab);
         }
         QTest::keyClick(tools.txtMPPath, Qt::Key_Escape);
@@ -67,7 +67,7 @@ TEST(SettingsWindow, FocusKeysAndTheLitOkButton) {
     EXPECT_EQ(caretsAtTheEnd, QStringList({"txtMPPath", "txtWAPath", "txtOthPlPath", "txtMPPath"}));
     EXPECT_TRUE(keptOpenByKeys);
     EXPECT_EQ(okStates,
-              "NNNON"
+              "NNNNN"
               "OONO");
     EXPECT_EQ(OkPicture(*window, tools), 'O');  // lit when it shows again
 }

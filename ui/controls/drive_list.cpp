@@ -4,7 +4,7 @@
 #include "platform/drive_roots.h"
 
 DriveList::DriveList(const QStringList& roots, const QString& startFolder, QWidget* parent)
-    : QComboBox(parent) {
+    : SkinComboBox(parent) {
     addItems(roots);
     setCurrentIndex(indexOfDrive(DriveRootOf(startFolder, roots)));
     connect(this, &QComboBox::currentIndexChanged, this, [this] {

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QComboBox>
+#include "ui/controls/skin_combo_box.h"
 
 // The drive list: offers the drives (or, without drive letters, the roots of the mounted file
 // systems) and shows one. Its change action runs inside the assignment, and only on a real change.
-class DriveList : public QComboBox {
+class DriveList : public SkinComboBox {
     Q_OBJECT
 public:
     DriveList(const QStringList& roots, const QString& startFolder, QWidget* parent = nullptr);

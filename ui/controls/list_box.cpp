@@ -103,6 +103,10 @@ void ListBox::setListIndex(int position) {
     scrollTo(index);
 }
 
+void ListBox::selectFocusedItem() {
+    if (listIndex() < 0 && currentIndex().isValid()) setListIndex(currentIndex().row());
+}
+
 std::vector<int> ListBox::selectedRows() const {
     std::vector<int> rows;
     if (!selectionModel()) return rows;
@@ -128,6 +132,16 @@ void ListBox::selectRows(const std::vector<int>& rows, int current) {
     const QModelIndex index = model()->index(current, modelColumn());
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
     scrollTo(index);
+}
+
+// The item views' own work, without the list view's accessibility events.
+void UnshownListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QAbstractItemView::currentChanged(current, previous);
+}
+
+void UnshownListBox::selectionChanged(const QItemSelection& selected,
+                                      const QItemSelection& deselected) {
+    QAbstractItemView::selectionChanged(selected, deselected);
 }
 
 int TextListModel::rowCount(const QModelIndex& parent) const {

@@ -27,6 +27,9 @@ public:
     std::vector<int> selectedRows() const;
     // Selects these positions (ascending), `current` the one the keys move from, scrolled to.
     void selectRows(const std::vector<int>& rows, int current);
+    // Selects the item the keyboard focus marks where nothing is selected, as a click on it
+    // would: Tab puts the focus on an item without selecting it.
+    void selectFocusedItem();
 
 signals:
     // The user or code selected other items (or none), or made another item current.
@@ -50,6 +53,20 @@ private:
     bool dimmed_ = false;
     // listIndex as selectionChanged last reported it.
     int reportedIndex_ = -1;
+};
+
+// A list box the window never shows (the entries' folders beside the playlist). It tells assistive
+// technology nothing: it follows every change of the playlist's selection, and a screen reader
+// that follows its events would read a folder where the user moved to an entry.
+class UnshownListBox : public ListBox {
+    Q_OBJECT
+public:
+    using ListBox::ListBox;
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override;
 };
 
 // The texts of a list box that holds its own items, as one QStringList, so a whole folder's names

@@ -6,6 +6,7 @@
 #include <QDropEvent>
 #include <QIdentityProxyModel>
 #include <QMimeData>
+#include <QMouseEvent>
 
 namespace {
 
@@ -117,7 +118,11 @@ void PlaylistBox::keyPressEvent(QKeyEvent* event) {
     ListBox::keyPressEvent(event);
 }
 
-void PlaylistBox::focusInEvent(QFocusEvent* event) {
-    ListBox::focusInEvent(event);
-    if (listIndex() < 0 && currentIndex().isValid()) setListIndex(currentIndex().row());
+void PlaylistBox::mousePressEvent(QMouseEvent* event) {
+    if (indexAt(event->position().toPoint()).isValid()) {
+        ListBox::mousePressEvent(event);
+        return;
+    }
+    setFocus(Qt::MouseFocusReason);
+    event->accept();
 }

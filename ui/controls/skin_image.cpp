@@ -3,6 +3,8 @@
 
 #include <QPainter>
 
+#include "ui/controls/focus_mark.h"
+
 void SkinImage::setPicture(const QPixmap& picture) {
     // The pointer handlers reassign pictures on every move; repaint only on a real change.
     if (picture_.cacheKey() == picture.cacheKey()) return;
@@ -11,10 +13,12 @@ void SkinImage::setPicture(const QPixmap& picture) {
 }
 
 void SkinImage::paintEvent(QPaintEvent*) {
-    if (picture_.isNull()) return;
-    QPainter painter(this);
-    if (stretch_)
-        painter.drawPixmap(rect(), picture_);
-    else
-        painter.drawPixmap(0, 0, picture_);
+    if (!picture_.isNull()) {
+        QPainter painter(this);
+        if (stretch_)
+            painter.drawPixmap(rect(), picture_);
+        else
+            painter.drawPixmap(0, 0, picture_);
+    }
+    DrawFocusMark(this);
 }

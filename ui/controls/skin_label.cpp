@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 
 #include "playlist/plain_tool_tip.h"
+#include "ui/controls/focus_mark.h"
 
 SkinLabel::SkinLabel(QWidget* parent) : QLabel(parent) {
     setMouseTracking(true);
@@ -46,14 +47,9 @@ void SkinLabel::keyPressEvent(QKeyEvent* event) {
     QLabel::keyPressEvent(event);
 }
 
-void SkinLabel::focusInEvent(QFocusEvent* event) {
-    QLabel::focusInEvent(event);
-    emit focusChanged(true);
-}
-
-void SkinLabel::focusOutEvent(QFocusEvent* event) {
-    QLabel::focusOutEvent(event);
-    emit focusChanged(false);
+void SkinLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    DrawFocusMark(this);
 }
 
 void ValueLabel::setValue(const QString& value) {

@@ -15,8 +15,6 @@ signals:
     void mousePressed(Qt::MouseButton button, QPoint screenPoint);
     // Left button pressed and released on this label, or Space pressed while it has the focus.
     void clicked();
-    // The label got (true) or lost the keyboard focus; only a label given a focus policy gets it.
-    void focusChanged(bool focused);
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -26,8 +24,8 @@ protected:
     // click, so a command runs once.
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
+    // Only a label given a focus policy gets the focus; it then shows the focus mark.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool pressed_ = false;

@@ -6,6 +6,8 @@
 #include <QKeySequence>
 #include <algorithm>
 
+#include "ui/controls/focus_mark.h"
+
 namespace {
 
 // The keys with which a text box edits, moves its caret or selects, as this system spells them.
@@ -67,4 +69,9 @@ void TextBox::focusInEvent(QFocusEvent* event) {
     QFocusEvent plain(event->type(), Qt::OtherFocusReason);
     QLineEdit::focusInEvent(&plain);
     if (event->reason() != Qt::MouseFocusReason) end(false);
+}
+
+void TextBox::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    DrawFocusMark(this);
 }
