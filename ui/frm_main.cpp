@@ -84,7 +84,7 @@ void frmMain::wireHandlers() {
     connect(Drive1, &DriveList::changed, this, &frmMain::Drive1_Change);
     connect(Dir1, &FolderList::changed, this, &frmMain::Dir1_Change);
     connect(Dir1, &FolderList::menuRequested, this, &frmMain::Dir1_MenuRequested);
-    connect(lstPL, &ListBox::selectionChanged, this, &frmMain::lstPL_Click);
+    connect(lstPL, qOverload<>(&ListBox::selectionChanged), this, &frmMain::lstPL_Click);
     connect(lstPL, &PlaylistBox::deletePressed, this, &frmMain::lblDel_Click);
     connect(lstPL, &PlaylistBox::moveRequested, this, &frmMain::lstPL_MoveEntry);
     connect(lstPL, &PlaylistBox::filesDropped, this, &frmMain::lstPL_FilesDropped);

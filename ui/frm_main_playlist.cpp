@@ -26,7 +26,7 @@ void frmMain::wirePlaylist() {
     lstP->setModelColumn(PlaylistModel::kFolderColumn);
     // The user's choice of entries is the document's selection, and the other way round; the
     // hidden list of folders follows it.
-    connect(lstPL, &ListBox::selectionChanged, this, [this] {
+    connect(lstPL, qOverload<>(&ListBox::selectionChanged), this, [this] {
         playlist_.select(lstPL->selectedRows(), lstPL->listIndex());
         lstP->selectRows(playlist_.selectedRows(), playlist_.currentRow());
     });

@@ -83,12 +83,7 @@ QWidget* MakeControl(const ControlSpec& spec, QWidget* window, const StartContex
         }
         case K::ListBox:
         case K::PlaylistBox: {
-            // The only plain list box of the layout is the unshown one of the entries' folders.
-            ListBox* list = nullptr;
-            if (spec.kind == K::ListBox)
-                list = new UnshownListBox(window);
-            else
-                list = new PlaylistBox(window);
+            ListBox* list = spec.kind == K::ListBox ? new ListBox(window) : new PlaylistBox(window);
             PaintYellowOnBlack(list);
             return list;
         }

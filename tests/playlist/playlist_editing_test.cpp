@@ -283,7 +283,7 @@ TEST(SeveralEntries, AreRemovedMovedAndDraggedTogether) {
 TEST(SeveralEntries, AClickOrAnArrowIsReportedOnce) {
     auto window = WindowWithFourEntries();
     window->lstPL->setFocus();
-    QSignalSpy reported(window->lstPL, &ListBox::selectionChanged);
+    QSignalSpy reported(window->lstPL, qOverload<>(&ListBox::selectionChanged));
     QTest::mouseClick(window->lstPL->viewport(), Qt::LeftButton, {}, PointOnItem(*window, 2, true));
     EXPECT_EQ(reported.size(), 1);
     QTest::keyClick(window->lstPL, Qt::Key_Down);

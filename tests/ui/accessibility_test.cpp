@@ -11,6 +11,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QTest>
+#include <algorithm>
+#include <functional>
+#include <string_view>
 
 #include "tests/support/eventually.h"
 #include "tests/support/main_window.h"
@@ -77,14 +80,16 @@ TEST(Accessibility, ShownControlsHaveTheirRolesAndNames) {
             ASSERT_EQ(child->childCount(), 1);
             QAccessibleInterface* items = child->child(0);
             QStringList selected;
-            for (int i = 0; i < items->childCount(); ++i)
+            for (int i = 0; i < items->childCount(); ++i) {
                 if (items->child(i)->state().selected)
                     selected.append(items->child(i)->text(QAccessible::Name));
+            }
             EXPECT_EQ(selected, QStringList{child->text(QAccessible::Value)});
         }
-        if (row.role == QAccessible::Button)
+        if (row.role == QAccessible::Button) {
             EXPECT_EQ(child->actionInterface()->actionNames(),
                       QStringList{QAccessibleActionInterface::pressAction()});
+        }
     }
 
     // The hidden list of entry folders, the hidden output buffer, the holder images below the
@@ -176,8 +181,11 @@ void Hear(QAccessibleEvent* event) {
 }  // namespace
 
 // What a screen reader that follows the window's events reads after each key of the playlist:
-// the entry the keys moved to, never a folder of the hidden list of the entries' folders.
+// the entry the keys moved to, never an item of a list that has no focus (the hidden list of the
+// entries' folders, or the browser's lists following another folder).
 TEST(Accessibility, PlaylistKeysAnnounceTheCurrentEntryAlone) {
+    const QString music = MakeFolder("music", {"x.mp3", "y.mp3"});
+    MakeFolder("music/inner", {"z.mp3"});
     auto window = OpenMainWindow();
     window->show();
     window->activateWindow();
@@ -191,28 +199,37 @@ TEST(Accessibility, PlaylistKeysAnnounceTheCurrentEntryAlone) {
     const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(Hear);
     const struct {
         const char* name;
-        QKeyCombination key;
-    } keys[] = {
-        {"Down", QKeyCombination(Qt::Key_Down)},
-        {"Shift+Down", Qt::SHIFT | Qt::Key_Down},
-        {"Delete", QKeyCombination(Qt::Key_Delete)},
-        {"Ctrl+Up", Qt::CTRL | Qt::Key_Up},
-        {"Ctrl+Z", Qt::CTRL | Qt::Key_Z},
+        std::function<void()> act;
+    } steps[] = {
+        {"Down", [&] { QTest::keyClick(window->lstPL, Qt::Key_Down); }},
+        {"Shift+Down", [&] { QTest::keyClick(window->lstPL, Qt::Key_Down, Qt::ShiftModifier); }},
+        {"Delete", [&] { QTest::keyClick(window->lstPL, Qt::Key_Delete); }},
+        {"Ctrl+Up", [&] { QTest::keyClick(window->lstPL, Qt::Key_Up, Qt::ControlModifier); }},
+        {"Ctrl+Z", [&] { QTest::keyClick(window->lstPL, Qt::Key_Z, Qt::ControlModifier); }},
+        {"browser moves on", [&] { BrowseTo(*window, music); }},
     };
-    for (const auto& key : keys) {
-        SCOPED_TRACE(key.name);
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
         g_heard.clear();
-        QTest::keyClick(window->lstPL, key.key.key(), key.key.keyboardModifiers());
+        step.act();
         QCoreApplication::processEvents();
-        const HeardEvent* lastFocus = nullptr;
         for (const HeardEvent& event : g_heard) {
-            // A hidden list's model changes are not read out; its focus or selection would be.
-            if (event.type != QAccessible::TableModelChanged)
-                EXPECT_NE(event.control, "lstP") << event.type;
-            if (event.type == QAccessible::Focus) lastFocus = &event;
+            const bool readOut = event.type == QAccessible::Focus ||
+                                 event.type == QAccessible::Selection ||
+                                 event.type == QAccessible::SelectionAdd ||
+                                 event.type == QAccessible::SelectionRemove;
+            if (readOut) {
+                EXPECT_EQ(event.control, "lstPL") << event.type;
+            }
         }
-        ASSERT_NE(lastFocus, nullptr);
-        EXPECT_EQ(lastFocus->control, "lstPL");
+        const auto lastFocus =
+            std::find_if(g_heard.rbegin(), g_heard.rend(),
+                         [](const auto& event) { return event.type == QAccessible::Focus; });
+        if (std::string_view(step.name) == "browser moves on") {
+            EXPECT_EQ(lastFocus, g_heard.rend());
+            continue;
+        }
+        ASSERT_NE(lastFocus, g_heard.rend());
         EXPECT_EQ(lastFocus->item, window->playlist().currentRow());
     }
     // A new choice of the type selector is announced as its value.

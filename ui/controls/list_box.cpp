@@ -134,14 +134,24 @@ void ListBox::selectRows(const std::vector<int>& rows, int current) {
     scrollTo(index);
 }
 
-// The item views' own work, without the list view's accessibility events.
-void UnshownListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-    QAbstractItemView::currentChanged(current, previous);
+// A list without the focus keeps its accessibility events to itself: the list view announces a new
+// current item as focused whatever has the focus, so a screen reader would read a folder that the
+// playlist's keys refreshed, or the hidden list of the entries' folders, where the user moved to an
+// entry.
+void ListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    if (hasFocus())
+        QListView::currentChanged(current, previous);
+    else
+        QAbstractItemView::currentChanged(current,
+                                          previous);  // NOLINT(bugprone-parent-virtual-call)
 }
 
-void UnshownListBox::selectionChanged(const QItemSelection& selected,
-                                      const QItemSelection& deselected) {
-    QAbstractItemView::selectionChanged(selected, deselected);
+void ListBox::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+    if (hasFocus())
+        QListView::selectionChanged(selected, deselected);
+    else
+        QAbstractItemView::selectionChanged(selected,
+                                            deselected);  // NOLINT(bugprone-parent-virtual-call)
 }
 
 int TextListModel::rowCount(const QModelIndex& parent) const {

@@ -43,6 +43,11 @@ protected:
     // The focused list outlines, in the text's colour, its current row where no highlight shows it,
     // or itself while it is empty: the keys' target can be seen on the black skin.
     void paintEvent(QPaintEvent* event) override;
+    // Only the list that has the focus tells assistive technology of its current item and
+    // selection.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override;
 
 private:
     void reportSelection();
@@ -53,20 +58,6 @@ private:
     bool dimmed_ = false;
     // listIndex as selectionChanged last reported it.
     int reportedIndex_ = -1;
-};
-
-// A list box the window never shows (the entries' folders beside the playlist). It tells assistive
-// technology nothing: it follows every change of the playlist's selection, and a screen reader
-// that follows its events would read a folder where the user moved to an entry.
-class UnshownListBox : public ListBox {
-    Q_OBJECT
-public:
-    using ListBox::ListBox;
-
-protected:
-    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
-    void selectionChanged(const QItemSelection& selected,
-                          const QItemSelection& deselected) override;
 };
 
 // The texts of a list box that holds its own items, as one QStringList, so a whole folder's names
