@@ -7,8 +7,12 @@
 // about 100 bytes, far more than the playlist takes): "large" writes that file, "open-large" opens
 // it as "Открыть" does, the playlist filled to its limit.
 //
+// And the memory the history of 100 single-entry removals from a full playlist of titled entries
+// adds ("history").
+//
 // Usage: playlist_memory_probe save|open|read FILE.wpl
 //        playlist_memory_probe large|open-large FILE.m3u|FILE.pls
+//        playlist_memory_probe history
 // "read" is the reading part of an open alone (ReadPlaylistFile), for context. Prints one JSON
 // object: the step (open-large with the file's type: "open-large-m3u"), the file's size, the memory
 // the process held just before the step and its peak during it (ru_maxrss), in bytes. Exits 1 when
@@ -27,6 +31,7 @@
 #include <optional>
 
 #include "output/playlist_file.h"
+#include "playlist/playlist.h"
 #include "playlist/playlist_limits.h"
 #include "playlist/playlist_type.h"
 #include "playlist/readers/playlist_readers.h"
@@ -101,6 +106,32 @@ bool WriteLargeFile(const QString& path, PlaylistType type) {
     return file.write(piece) == piece.size() && file.flush();
 }
 
+// The memory that 100 single-entry removals from a full playlist of titled entries add to the
+// process: what the history keeps of them.
+int MeasureHistory() {
+    Playlist playlist;
+    PlaylistEntries entries;
+    for (int index = 0; index < kMaxPlaylistEntries; ++index) {
+        entries.append({QStringLiteral("/home/user/Music/Artist %1/Album").arg(index / 12),
+                        QStringLiteral("%1 Song.mp3").arg(index % 12),
+                        QStringLiteral("Artist %1 - Song %2").arg(index / 12).arg(index % 12),
+                        120 + index % 300});
+    }
+    playlist.append(entries);
+    entries.clear();
+    playlist.history().clear();  // the filling is no removal
+    const qint64 before = ResidentBytesNow();
+    constexpr int kRemovals = 100;
+    for (int removal = 0; removal < kRemovals; ++removal)
+        playlist.removeAt(removal * 300 % playlist.count());
+    const qint64 added = ResidentBytesNow() - before;
+    const bool done = playlist.count() == kMaxPlaylistEntries - kRemovals &&
+                      playlist.history().count() == kRemovals;
+    std::printf("{\"step\": \"history\", \"done\": %s, \"added_bytes\": %lld}\n",
+                done ? "true" : "false", static_cast<long long>(added));
+    return done ? 0 : 1;
+}
+
 bool Save(frmMain& window, const QString& path) {
     window.ComposePlaylistText(PlaylistType::WPL, PlaylistTarget::SaveFile);
     return window.WriteOutputBuffer(path).status == PlaylistFileResult::Status::Written;
@@ -112,6 +143,7 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() == 2 && arguments[1] == u"history") return MeasureHistory();
     const QStringList steps = {QStringLiteral("save"), QStringLiteral("open"),
                                QStringLiteral("read"), QStringLiteral("large"),
                                QStringLiteral("open-large")};
@@ -120,7 +152,8 @@ int main(int argc, char** argv) {
     if (!type || !steps.contains(arguments[1])) {
         std::fputs(
             "usage: playlist_memory_probe save|open|read FILE.wpl\n"
-            "       playlist_memory_probe large|open-large FILE.m3u|FILE.pls\n",
+            "       playlist_memory_probe large|open-large FILE.m3u|FILE.pls\n"
+            "       playlist_memory_probe history\n",
             stderr);
         return 2;
     }

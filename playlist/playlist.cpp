@@ -21,28 +21,30 @@ int MovedCount(const RowOrder& rows) {
 
 }  // namespace
 
-// A step keeps the playlist before and after; the entries are shared with the model, so a step
-// costs a pointer per entry and taking it back replaces the playlist at once, a clearing of a full
-// playlist included.
+// A step keeps what its change did to the entries, and the selection before and after; taking it
+// back or making it again sets the playlist at once.
 class PlaylistStep : public QUndoCommand {
 public:
-    PlaylistStep(Playlist& playlist, const QString& what, Playlist::State before,
-                 Playlist::State after)
+    PlaylistStep(Playlist& playlist, const QString& what, EntriesChange change,
+                 Playlist::Selection before, Playlist::Selection after)
         : QUndoCommand(what),
           playlist_(playlist),
+          change_(std::move(change)),
           before_(std::move(before)),
           after_(std::move(after)) {}
 
-    void undo() override { playlist_.restore(before_); }
+    void undo() override { playlist_.restore(change_.undone(playlist_.entries()), before_); }
     void redo() override {
         // The first redo comes as the step is recorded, after the change was already made.
-        if (std::exchange(recorded_, true)) playlist_.restore(after_);
+        if (std::exchange(recorded_, true))
+            playlist_.restore(change_.redone(playlist_.entries()), after_);
     }
 
 private:
     Playlist& playlist_;
-    Playlist::State before_;
-    Playlist::State after_;
+    EntriesChange change_;
+    Playlist::Selection before_;
+    Playlist::Selection after_;
     bool recorded_ = false;
 };
 
@@ -50,13 +52,11 @@ Playlist::Playlist(QObject* parent) : QObject(parent) {
     history_.setUndoLimit(kHistorySteps);
 }
 
-template <typename Change>
-void Playlist::change(const QString& what, Change change) {
-    State before = state();
-    change(std::as_const(before));
-    State after = state();
-    if (after.entries == before.entries) return;
-    history_.push(new PlaylistStep(*this, what, std::move(before), std::move(after)));
+template <typename Apply>
+void Playlist::record(const QString& what, EntriesChange change, Apply apply) {
+    Selection before = selection();
+    apply(std::as_const(before));
+    history_.push(new PlaylistStep(*this, what, std::move(change), std::move(before), selection()));
 }
 
 void Playlist::select(RowSet rows, int current) {
@@ -73,32 +73,42 @@ void Playlist::setSelection(RowSet rows, int current) {
     emit currentEntryChanged(current);
 }
 
-void Playlist::restore(const State& state) {
-    model_.setEntries(state.entries);
-    setSelection(state.selectedRows, state.currentRow);
+void Playlist::restore(const PlaylistEntries& entries, const Selection& selection) {
+    model_.setEntries(entries);
+    setSelection(selection.rows, selection.current);
 }
 
 qsizetype Playlist::append(const PlaylistEntries& entries, const QString& what) {
     const qsizetype room = kMaxPlaylistEntries - count();
     const qsizetype taken = std::clamp<qsizetype>(entries.size(), 0, room);
-    if (taken > 0) change(what, [&](const State&) { model_.append(entries.first(taken)); });
+    if (taken == 0) return entries.size();
+    const PlaylistEntries added = entries.first(taken);
+    record(what, EntriesChange::Appended(count(), added),
+           [&](const Selection&) { model_.append(added); });
     return entries.size() - taken;
 }
 
 qsizetype Playlist::replace(const PlaylistEntries& entries, const QString& what) {
     const qsizetype taken = std::min<qsizetype>(entries.size(), kMaxPlaylistEntries);
-    change(what, [&](const State&) {
-        model_.setEntries(entries.first(taken));
-        setSelection({}, -1);
-    });
+    replaceAll(entries.first(taken), what);
     return entries.size() - taken;
 }
 
 void Playlist::clear(const QString& what) {
-    change(what, [&](const State&) {
-        model_.setEntries({});
+    replaceAll({}, what);
+}
+
+void Playlist::replaceAll(const PlaylistEntries& entries, const QString& what) {
+    const PlaylistEntries before = this->entries();
+    const auto apply = [&](const Selection&) {
+        model_.setEntries(entries);
         setSelection({}, -1);
-    });
+    };
+    // The same entries again is no step, though the selection still goes.
+    if (entries == before)
+        apply(selection());
+    else
+        record(what, EntriesChange::Replaced(before, entries), apply);
 }
 
 void Playlist::removeRows(const RowSet& rows) {
@@ -130,15 +140,15 @@ void Playlist::moveSelectedDown() {
     rearrange(RowsMovedDown(count(), selectedRows_), QStringLiteral("перемещение"));
 }
 
-void Playlist::followEntries(const RowOrder& rows, const State& before) {
-    std::vector<int> placeOf(before.entries.size(), -1);
+void Playlist::followEntries(const RowOrder& rows, qsizetype countBefore, const Selection& before) {
+    std::vector<int> placeOf(countBefore, -1);
     for (int place = 0; place < static_cast<int>(rows.size()); ++place)
         placeOf[rows[place]] = place;
     RowSet selected;
-    for (const int row : before.selectedRows)
+    for (const int row : before.rows)
         if (placeOf[row] >= 0) selected.push_back(placeOf[row]);
     std::sort(selected.begin(), selected.end());
-    int current = before.currentRow;
+    int current = before.current;
     if (current >= 0 && placeOf[current] >= 0) {
         current = placeOf[current];
     } else if (current >= 0) {
@@ -159,9 +169,9 @@ int Playlist::reorder(const RowOrder& rows, const QString& what, ModelChange app
     if (changed == 0) return 0;
     // The selection as it was before the change: the views may report one of their own as the
     // model changes.
-    change(what, [&](const State& before) {
+    record(what, EntriesChange::Reordered(entries(), rows), [&](const Selection& before) {
         apply();
-        followEntries(rows, before);
+        followEntries(rows, countBefore, before);
     });
     return changed;
 }

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QUndoStack>
 
+#include "playlist/entries_change.h"
 #include "playlist/playlist_model.h"
 #include "playlist/playlist_order.h"
 
@@ -73,24 +74,26 @@ signals:
 
 private:
     friend class PlaylistStep;
-    struct State {
-        PlaylistEntries entries;
-        RowSet selectedRows;
-        int currentRow;
+    struct Selection {
+        RowSet rows;
+        int current;
     };
-    State state() const { return {entries(), selectedRows_, currentRow_}; }
-    void restore(const State& state);
+    Selection selection() const { return {selectedRows_, currentRow_}; }
+    void restore(const PlaylistEntries& entries, const Selection& selection);
     // Sets the selection from an operation and tells the window.
     void setSelection(RowSet rows, int current);
-    // The selection and current entry after the entries of `before` were rearranged in this order.
-    void followEntries(const RowOrder& rows, const State& before);
+    // The selection and current entry after the `countBefore` entries were rearranged in this
+    // order.
+    void followEntries(const RowOrder& rows, qsizetype countBefore, const Selection& before);
+    // Every entry replaced by these; the selection goes.
+    void replaceAll(const PlaylistEntries& entries, const QString& what);
     // A rearrangement that the model applies by `apply`, which may be cheaper than a reset.
     template <typename ModelChange>
     int reorder(const RowOrder& rows, const QString& what, ModelChange apply);
-    // Runs a change, given the state before it, and records it as one step named `what`, unless it
-    // changed nothing.
-    template <typename Change>
-    void change(const QString& what, Change change);
+    // Runs `apply`, given the selection before it, and records it as one step named `what` that
+    // keeps `change`.
+    template <typename Apply>
+    void record(const QString& what, EntriesChange change, Apply apply);
 
     PlaylistModel model_;
     QUndoStack history_;

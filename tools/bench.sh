@@ -33,6 +33,9 @@ for step in save open read; do
   figure=$("$build/bench/probes/playlist_memory_probe" "$step" "$largest/largest.wpl" || true)
   [ -z "$figure" ] || echo "$figure" >"$results/memory_$step.json"
 done
+echo "== playlist_memory_probe history" >&2
+figure=$("$build/bench/probes/playlist_memory_probe" history || true)
+[ -z "$figure" ] || echo "$figure" >"$results/memory_history.json"
 # A 256 MB M3U and PLS of a music library: written by one process, opened by the next.
 for type in m3u pls; do
   echo "== playlist_memory_probe open-large $type" >&2

@@ -5,7 +5,7 @@ Usage: bench_table.py TARGETS.tsv RESULT.json...
 A result is Google Benchmark JSON with repetitions (wall times, targets in ms; a target "N name" is
 on the median of the counter `name` instead, such as a ratio to a floor measured in the same run),
 or the one object bench/playlist_memory_probe prints (memory of a step, named PeakMemory/<step>, its target "Nx": N
-times the size of the file the step wrote or read).
+times the size of the file the step wrote or read; or, for the history, AddedMemory/history, its target "N MB").
 Exits 0 whether or not the targets hold; the table says which do. Benchmarks without a target are
 listed after the others, for context (the floors measured next to a figure).
 """
@@ -74,6 +74,10 @@ def read_figures(paths):
     for path in paths:
         with open(path, encoding="utf-8") as result:
             data = json.load(result)
+        if "added_bytes" in data:  # the probe's history step: memory added, against megabytes
+            added = data["added_bytes"] / MB if data["done"] else float("inf")
+            figures[f"AddedMemory/{data['step']}"] = Figure(added, f"{added:.1f} MB")
+            continue
         if "step" in data:
             figures[f"PeakMemory/{data['step']}"] = memory_figure(data)
             continue

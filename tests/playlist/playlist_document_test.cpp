@@ -174,3 +174,31 @@ TEST(PlaylistDocument, AppendsUpToTheLimitAndRecordsNothingForNoChange) {
     EXPECT_EQ(playlist.history().count(), 4);  // sorting equal names moved nothing
     EXPECT_EQ(playlist.history().undoText(), QStringLiteral("удаление повторов"));
 }
+
+// A step keeps what its change did, not the playlist: a rearrangement made again and taken back
+// from the entries alone gives the entries after and before it, at every edge of the rows.
+TEST(EntriesChange, ARearrangementIsMadeAgainAndTakenBackFromWhatItKept) {
+    const PlaylistEntries five = EntriesOf({"a", "b", "c", "d", "e"}, QStringList(5, "/m"));
+    const struct {
+        const char* what;
+        RowOrder rows;
+    } cases[] = {
+        {"the first goes", {1, 2, 3, 4}},
+        {"the last goes", {0, 1, 2, 3}},
+        {"two apart go", {0, 2, 4}},
+        {"all go", {}},
+        {"the last moves first", {4, 0, 1, 2, 3}},
+        {"reversed, one gone", {4, 3, 1, 0}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        PlaylistEntries after;
+        for (const int kept : row.rows) after.append(five[kept]);
+        const EntriesChange change = EntriesChange::Reordered(five, row.rows);
+        EXPECT_EQ(change.redone(five), after);
+        EXPECT_EQ(change.undone(after), five);
+    }
+    const EntriesChange appended = EntriesChange::Appended(2, five.mid(2));
+    EXPECT_EQ(appended.undone(five), five.first(2));
+    EXPECT_EQ(appended.redone(five.first(2)), five);
+}
