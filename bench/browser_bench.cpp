@@ -21,6 +21,7 @@
 namespace {
 
 constexpr int kFolderSize = 20000;
+constexpr int kMillion = 1000000;
 
 // A folder of 20,000 files, their extensions taken in turn from the list.
 QString MakeLargeFolder(const QString& name, const QStringList& extensions) {
@@ -101,8 +102,22 @@ double ReaddirSeconds(const QString& folder) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Browsing into the folder until both lists are painted; "x_readdir" is that time over a bare
-// readdir of the same folder, measured in the same iterations.
+// Handles the window's events until the file list holds all `names` of the folder, calling
+// `turned` after each pass of the event loop; false where it does not within a minute.
+template <typename Turned>
+bool ListedWhole(const frmMain& window, int names, Turned turned) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (window.File1->listCount() < names) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        turned();
+    }
+    return window.File1->listCount() == names;
+}
+
+// Browsing into the folder until the file list holds every name and both lists are painted;
+// "x_readdir" is that time over a bare readdir of the same folder, measured in the same iterations.
+// An iteration that ends with a name missing fails the run.
 void BrowseIntoLargeFolder(benchmark::State& state, const QString& folder, bool allMedia) {
     frmMain window;
     window.show();
@@ -115,9 +130,11 @@ void BrowseIntoLargeFolder(benchmark::State& state, const QString& folder, bool 
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         window.Dir1->setPath(folder);
+        const bool whole = ListedWhole(window, kFolderSize, [] {});
         window.Dir1->repaint();
         window.File1->repaint();
         browsing += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (!whole) return state.SkipWithError("the file list did not hold every name");
         state.PauseTiming();
         floor += ReaddirSeconds(folder);
         window.Dir1->setPath(elsewhere);
@@ -138,7 +155,7 @@ const QString& MillionFiles() {
         const QString path = root.filePath(QStringLiteral("million"));
         QDir().mkpath(path);
         const QByteArray base = QFile::encodeName(path);
-        for (int i = 0; i < 1000000; ++i) {
+        for (int i = 0; i < kMillion; ++i) {
             const QByteArray name = base + "/Track " + QByteArray::number(i) + " - artist.mp3";
             ::close(::open(name.constData(), O_CREAT | O_WRONLY, 0644));
         }
@@ -166,10 +183,8 @@ void BM_BrowseIntoMillionFiles(benchmark::State& state) {
             last = now;
         };
         window.Dir1->setPath(folder);
-        while (window.File1->listCount() == 0) {
-            QCoreApplication::processEvents();
-            turned();
-        }
+        if (!ListedWhole(window, kMillion, turned))
+            return state.SkipWithError("the file list did not hold every name");
         QCoreApplication::processEvents();  // the filled lists painted
         turned();
         // Leaving it drops a million names.

@@ -6,7 +6,8 @@ A result is Google Benchmark JSON with repetitions (wall times, targets in ms; a
 on the median of the counter `name` instead, such as a ratio to a floor measured in the same run),
 or the one object bench/playlist_memory_probe prints (memory of a step, named PeakMemory/<step>, its target "Nx": N
 times the size of the file the step wrote or read; or, for the history, AddedMemory/history, its target "N MB").
-Exits 0 whether or not the targets hold; the table says which do. Benchmarks without a target are
+Exits 0 whether or not the targets hold; the table says which do. Exits 1 when a benchmark stopped
+with an error (an iteration whose work was not complete) or a target matches no benchmark. Benchmarks without a target are
 listed after the others, for context (the floors measured next to a figure).
 """
 import json
@@ -67,9 +68,9 @@ def counter_figure(run, counter):
     return Figure(float("inf"), "missing") if value is None else Figure(value, f"{value:.2f} {counter}")
 
 
-def read_figures(paths):
+def read_figures(paths, errors):
     """Every benchmark by name, in the order they ran: its median run (wall time, counters), or its
-    memory figure."""
+    memory figure. Benchmarks that stopped with an error go to `errors` instead."""
     figures = {}
     for path in paths:
         with open(path, encoding="utf-8") as result:
@@ -82,7 +83,9 @@ def read_figures(paths):
             figures[f"PeakMemory/{data['step']}"] = memory_figure(data)
             continue
         for run in data["benchmarks"]:
-            if run.get("aggregate_name") == "median":
+            if run.get("error_occurred"):
+                errors.append(f"{run['run_name']}: {run.get('error_message', 'error')}")
+            elif run.get("aggregate_name") == "median":
                 figures[run["run_name"]] = run
     return figures
 
@@ -97,7 +100,8 @@ def figure_of(measured, unit):
 
 def main():
     targets = read_targets(sys.argv[1])
-    figures = read_figures(sys.argv[2:])
+    errors = []
+    figures = read_figures(sys.argv[2:], errors)
     rows = []
     unmatched_targets = []
     listed = set()
@@ -120,7 +124,9 @@ def main():
         print("  ".join(cell.ljust(width) for cell, width in zip(row, widths)).rstrip())
     for pattern in unmatched_targets:
         print(f"warning: no benchmark matches target '{pattern}'", file=sys.stderr)
-    return 1 if unmatched_targets else 0
+    for error in dict.fromkeys(errors):
+        print(f"error: {error}", file=sys.stderr)
+    return 1 if unmatched_targets or errors else 0
 
 
 if __name__ == "__main__":
