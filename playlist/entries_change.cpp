@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "playlist/entries_change.h"
 
-EntriesChange EntriesChange::Appended(qsizetype countBefore, PlaylistEntries added) {
+EntriesChange EntriesChange::appended(qsizetype countBefore, PlaylistEntries added) {
     EntriesChange change;
     change.kind_ = Kind::Appended;
     change.countBefore_ = countBefore;
@@ -9,7 +9,7 @@ EntriesChange EntriesChange::Appended(qsizetype countBefore, PlaylistEntries add
     return change;
 }
 
-EntriesChange EntriesChange::Replaced(PlaylistEntries before, PlaylistEntries after) {
+EntriesChange EntriesChange::replaced(PlaylistEntries before, PlaylistEntries after) {
     EntriesChange change;
     change.kind_ = Kind::Replaced;
     change.before_ = std::move(before);
@@ -17,7 +17,7 @@ EntriesChange EntriesChange::Replaced(PlaylistEntries before, PlaylistEntries af
     return change;
 }
 
-EntriesChange EntriesChange::Reordered(const PlaylistEntries& before, const RowOrder& rows) {
+EntriesChange EntriesChange::reordered(const PlaylistEntries& before, const RowOrder& rows) {
     EntriesChange change;
     change.kind_ = Kind::Reordered;
     change.countBefore_ = before.size();

@@ -13,12 +13,12 @@
 class EntriesChange {
 public:
     // `added` went after the `countBefore` entries there were.
-    static EntriesChange Appended(qsizetype countBefore, PlaylistEntries added);
+    static EntriesChange appended(qsizetype countBefore, PlaylistEntries added);
     // Every entry was replaced (opening a playlist file, clearing).
-    static EntriesChange Replaced(PlaylistEntries before, PlaylistEntries after);
+    static EntriesChange replaced(PlaylistEntries before, PlaylistEntries after);
     // The entries of `before` were kept at these rows in this order (playlist_order.h); the others
     // went.
-    static EntriesChange Reordered(const PlaylistEntries& before, const RowOrder& rows);
+    static EntriesChange reordered(const PlaylistEntries& before, const RowOrder& rows);
 
     // The entries after the change, from those before it, and the other way round.
     PlaylistEntries redone(const PlaylistEntries& before) const;

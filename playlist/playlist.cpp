@@ -83,7 +83,7 @@ qsizetype Playlist::append(const PlaylistEntries& entries, const QString& what) 
     const qsizetype taken = std::clamp<qsizetype>(entries.size(), 0, room);
     if (taken == 0) return entries.size();
     const PlaylistEntries added = entries.first(taken);
-    record(what, EntriesChange::Appended(count(), added),
+    record(what, EntriesChange::appended(count(), added),
            [&](const Selection&) { model_.append(added); });
     return entries.size() - taken;
 }
@@ -108,7 +108,7 @@ void Playlist::replaceAll(const PlaylistEntries& entries, const QString& what) {
     if (entries == before)
         apply(selection());
     else
-        record(what, EntriesChange::Replaced(before, entries), apply);
+        record(what, EntriesChange::replaced(before, entries), apply);
 }
 
 void Playlist::removeRows(const RowSet& rows) {
@@ -169,7 +169,7 @@ int Playlist::reorder(const RowOrder& rows, const QString& what, ModelChange app
     if (changed == 0) return 0;
     // The selection as it was before the change: the views may report one of their own as the
     // model changes.
-    record(what, EntriesChange::Reordered(entries(), rows), [&](const Selection& before) {
+    record(what, EntriesChange::reordered(entries(), rows), [&](const Selection& before) {
         apply();
         followEntries(rows, countBefore, before);
     });

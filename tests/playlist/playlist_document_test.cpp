@@ -194,11 +194,11 @@ TEST(EntriesChange, ARearrangementIsMadeAgainAndTakenBackFromWhatItKept) {
         SCOPED_TRACE(row.what);
         PlaylistEntries after;
         for (const int kept : row.rows) after.append(five[kept]);
-        const EntriesChange change = EntriesChange::Reordered(five, row.rows);
+        const EntriesChange change = EntriesChange::reordered(five, row.rows);
         EXPECT_EQ(change.redone(five), after);
         EXPECT_EQ(change.undone(after), five);
     }
-    const EntriesChange appended = EntriesChange::Appended(2, five.mid(2));
+    const EntriesChange appended = EntriesChange::appended(2, five.mid(2));
     EXPECT_EQ(appended.undone(five), five.first(2));
     EXPECT_EQ(appended.redone(five.first(2)), five);
 }

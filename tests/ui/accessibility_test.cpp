@@ -171,11 +171,11 @@ struct HeardEvent {
     QString control;
     int item;
 };
-std::vector<HeardEvent> g_heard;
+std::vector<HeardEvent> heard;
 
 void Hear(QAccessibleEvent* event) {
-    g_heard.push_back({event->type(), event->object() ? event->object()->objectName() : QString(),
-                       event->child()});
+    heard.push_back({event->type(), event->object() ? event->object()->objectName() : QString(),
+                     event->child()});
 }
 
 }  // namespace
@@ -210,10 +210,10 @@ TEST(Accessibility, PlaylistKeysAnnounceTheCurrentEntryAlone) {
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.name);
-        g_heard.clear();
+        heard.clear();
         step.act();
         QCoreApplication::processEvents();
-        for (const HeardEvent& event : g_heard) {
+        for (const HeardEvent& event : heard) {
             const bool readOut = event.type == QAccessible::Focus ||
                                  event.type == QAccessible::Selection ||
                                  event.type == QAccessible::SelectionAdd ||
@@ -222,21 +222,21 @@ TEST(Accessibility, PlaylistKeysAnnounceTheCurrentEntryAlone) {
                 EXPECT_EQ(event.control, "lstPL") << event.type;
             }
         }
-        const auto lastFocus =
-            std::find_if(g_heard.rbegin(), g_heard.rend(),
-                         [](const auto& event) { return event.type == QAccessible::Focus; });
+        const auto lastFocus = std::find_if(heard.rbegin(), heard.rend(), [](const auto& event) {
+            return event.type == QAccessible::Focus;
+        });
         if (std::string_view(step.name) == "browser moves on") {
-            EXPECT_EQ(lastFocus, g_heard.rend());
+            EXPECT_EQ(lastFocus, heard.rend());
             continue;
         }
-        ASSERT_NE(lastFocus, g_heard.rend());
+        ASSERT_NE(lastFocus, heard.rend());
         EXPECT_EQ(lastFocus->item, window->playlist().currentRow());
     }
     // A new choice of the type selector is announced as its value.
-    g_heard.clear();
+    heard.clear();
     window->cmbPLType->setFocus();
     QTest::keyClick(window->cmbPLType, Qt::Key_Down);
-    EXPECT_TRUE(std::any_of(g_heard.begin(), g_heard.end(), [](const HeardEvent& event) {
+    EXPECT_TRUE(std::any_of(heard.begin(), heard.end(), [](const HeardEvent& event) {
         return event.type == QAccessible::ValueChanged && event.control == "cmbPLType";
     }));
     QAccessible::installUpdateHandler(previous);

@@ -139,19 +139,22 @@ void ListBox::selectRows(const std::vector<int>& rows, int current) {
 // playlist's keys refreshed, or the hidden list of the entries' folders, where the user moved to an
 // entry.
 void ListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-    if (hasFocus())
+    if (hasFocus()) {
         QListView::currentChanged(current, previous);
-    else
-        QAbstractItemView::currentChanged(current,
-                                          previous);  // NOLINT(bugprone-parent-virtual-call)
+        return;
+    }
+    // Skipping the list view's override is the point: it only adds the announcement.
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call)
+    QAbstractItemView::currentChanged(current, previous);
 }
 
 void ListBox::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
-    if (hasFocus())
+    if (hasFocus()) {
         QListView::selectionChanged(selected, deselected);
-    else
-        QAbstractItemView::selectionChanged(selected,
-                                            deselected);  // NOLINT(bugprone-parent-virtual-call)
+        return;
+    }
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call)
+    QAbstractItemView::selectionChanged(selected, deselected);
 }
 
 int TextListModel::rowCount(const QModelIndex& parent) const {
