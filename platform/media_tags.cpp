@@ -77,7 +77,7 @@ const TagReader* LoadedTagReader() {
 // The first bytes of a regular file, enough for the MIME database's content rules; opened by the
 // name's bytes on POSIX, so that a name that isn't UTF-8 is reached too.
 QByteArray HeadOfFile(const QString& path) {
-    constexpr qint64 kHeadBytes = 16 * 1024;
+    constexpr qint64 kHeadBytes = qint64{16} * 1024;
     QFile file;
 #ifdef Q_OS_UNIX
     const int fd = ::open(EncodeFileName(path).constData(), O_RDONLY | O_CLOEXEC);
