@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/media_tags.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QMimeDatabase>
 
 #include "playlist/entry_path.h"
 #include "playlist/file_name_codec.h"
@@ -12,6 +14,12 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 #include "playlist/on_demand_library.h"
 #endif
@@ -27,6 +35,7 @@ QString NameWithoutExtension(const QString& fileName) {
 // TagLib's functions, from its library loaded the first time tags are read.
 struct TagReader {
     decltype(&taglib_file_new) open;
+    decltype(&taglib_file_new_type) openAs;
     decltype(&taglib_file_free) close;
     decltype(&taglib_file_is_valid) isValid;
     decltype(&taglib_file_tag) tag;
@@ -46,6 +55,7 @@ const TagReader* LoadedTagReader() {
         library.resolve("taglib_set_strings_unicode", setUnicode);
         library.resolve("taglib_set_string_management_enabled", setManagement);
         library.resolve("taglib_file_new", reader.open);
+        library.resolve("taglib_file_new_type", reader.openAs);
         library.resolve("taglib_file_free", reader.close);
         library.resolve("taglib_file_is_valid", reader.isValid);
         library.resolve("taglib_file_tag", reader.tag);
@@ -62,6 +72,60 @@ const TagReader* LoadedTagReader() {
         return reader;
     }();
     return loaded ? &*loaded : nullptr;
+}
+
+// The first bytes of a regular file, enough for the MIME database's content rules; opened by the
+// name's bytes on POSIX, so that a name that isn't UTF-8 is reached too.
+QByteArray HeadOfFile(const QString& path) {
+    constexpr qint64 kHeadBytes = qint64{16} * 1024;
+    QFile file;
+#ifdef Q_OS_UNIX
+    const int fd = ::open(EncodeFileName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {};
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return {};
+    }
+#else
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+#endif
+    return file.read(kHeadBytes);
+}
+
+// The TagLib file class of the file's content, as the MIME database finds it: TagLib picks one by
+// the name's ending alone, so a file named "a.mp3 " or "hash#1" would have no tags.
+std::optional<TagLib_File_Type> TagLibTypeOfContent(const QString& path) {
+    static const std::pair<const char*, TagLib_File_Type> kTypes[] = {
+        {"audio/mpeg", TagLib_File_MPEG},
+        {"audio/x-flac+ogg", TagLib_File_OggFlac},
+        {"audio/x-vorbis+ogg", TagLib_File_OggVorbis},
+        {"audio/x-speex+ogg", TagLib_File_Speex},
+        {"audio/x-speex", TagLib_File_Speex},
+        {"audio/flac", TagLib_File_FLAC},
+        {"audio/x-musepack", TagLib_File_MPC},
+        {"audio/x-wavpack", TagLib_File_WavPack},
+        {"audio/x-tta", TagLib_File_TrueAudio},
+        {"audio/mp4", TagLib_File_MP4},
+        {"video/mp4", TagLib_File_MP4},
+        {"application/vnd.ms-asf", TagLib_File_ASF},
+    };
+    const QMimeType type = QMimeDatabase().mimeTypeForData(HeadOfFile(path));
+    for (const auto& [name, tagLibType] : kTypes)
+        if (type.inherits(QString::fromLatin1(name))) return tagLibType;
+    return std::nullopt;
+}
+
+// The file opened as the class its content shows, else as the class its name's ending names.
+std::unique_ptr<TagLib_File, void (*)(TagLib_File*)> OpenTagged(const TagReader& reader,
+                                                                const QString& path) {
+    const QByteArray name = EncodeFileName(path);
+    if (const std::optional<TagLib_File_Type> type = TagLibTypeOfContent(path)) {
+        std::unique_ptr<TagLib_File, void (*)(TagLib_File*)> file(
+            reader.openAs(name.constData(), *type), reader.close);
+        if (file && reader.isValid(file.get())) return file;
+    }
+    return {reader.open(name.constData()), reader.close};
 }
 
 // A tag's text as UTF-8, freed at once.
@@ -90,8 +154,7 @@ MediaTags ReadMediaTags(const QString& path) {
     const TagReader* reader = LoadedTagReader();
     if (!reader) return {0, NameWithoutExtension(fileName), false};
     // TagLib opens the name's bytes on POSIX, which keeps names that aren't UTF-8.
-    const std::unique_ptr<TagLib_File, void (*)(TagLib_File*)> file(
-        reader->open(EncodeFileName(path).constData()), reader->close);
+    const std::unique_ptr<TagLib_File, void (*)(TagLib_File*)> file = OpenTagged(*reader, path);
     if (!file || !reader->isValid(file.get())) return {0, NameWithoutExtension(fileName), false};
     MediaTags tags;
     if (const TagLib_AudioProperties* audio = reader->audio(file.get()))

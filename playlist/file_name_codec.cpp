@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "playlist/file_name_codec.h"
 
+#include <QStringDecoder>
+
 namespace {
 
 constexpr char16_t kFirstEscape = 0xDC80;
@@ -46,8 +48,15 @@ qsizetype ValidSequenceLength(QByteArrayView bytes, qsizetype at) {
 
 }  // namespace
 
+QString FromUtf8KeepingLeadingFeff(QByteArrayView utf8) {
+    if (!utf8.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(utf8);
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                       QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(utf8);
+}
+
 QString DecodeFileName(QByteArrayView bytes) {
-    if (bytes.isValidUtf8()) return QString::fromUtf8(bytes);
+    if (bytes.isValidUtf8()) return FromUtf8KeepingLeadingFeff(bytes);
     QString name;
     name.reserve(bytes.size());
     qsizetype at = 0;
@@ -57,7 +66,7 @@ QString DecodeFileName(QByteArrayView bytes) {
             name += QChar(kFirstEscape + static_cast<unsigned char>(bytes[at]) - 0x80);
             ++at;
         } else {
-            name += QString::fromUtf8(bytes.sliced(at, length));
+            name += FromUtf8KeepingLeadingFeff(bytes.sliced(at, length));
             at += length;
         }
     }

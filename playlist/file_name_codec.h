@@ -12,6 +12,9 @@
 // the lone surrogate U+DC80 + byte (the "surrogate escape" that Python uses for the same reason).
 // No valid UTF-8 text decodes to such a surrogate, so the mapping is one to one.
 QString DecodeFileName(QByteArrayView bytes);
+// Valid UTF-8 as text, every character kept: QString::fromUtf8 drops a U+FEFF at the start as a
+// byte-order mark, which only a file's first bytes can be, never a name or a later line.
+QString FromUtf8KeepingLeadingFeff(QByteArrayView utf8);
 // The bytes to hand the operating system for a name (UTF-8 with escaped bytes restored). On
 // Windows names are UTF-16 already and this is only the UTF-8 form.
 QByteArray EncodeFileName(QStringView name);

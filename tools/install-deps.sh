@@ -12,7 +12,7 @@ packages=(
   clang libclang-rt-14-dev clang-tidy clang-format
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   dpkg-dev python3 desktop-file-utils libglib2.0-bin
-  util-linux sox strace
+  util-linux sox libsox-fmt-mp3 strace
   lintian help2man appstream python3-pyatspi at-spi2-core dbus xdotool
   mpv gir1.2-totemplparser-1.0 python3-gi
 )

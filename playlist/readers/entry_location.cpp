@@ -74,11 +74,21 @@ QString LocalPathOfFileUri(QStringView uri) {
     return decoded;
 }
 
-QString ResolveAgainstFolder(QString relative, const QString& folder) {
-    // Players on Windows write relative entries with backslashes ("Music\a.mp3").
-    relative.replace(u'\\', u'/');
+QString JoinedToFolder(const QString& relative, const QString& folder) {
     return QDir::toNativeSeparators(
         QDir::cleanPath(QDir::fromNativeSeparators(folder) + u'/' + relative));
+}
+
+// Players on Windows write relative entries with backslashes ("Music\a.mp3"). Where "/" is the
+// separator a backslash is also a character of a name ("back\slash.mp3"): the file of that very
+// name is meant where it exists, and only otherwise is the backslash a separator.
+QString ResolveAgainstFolder(const QString& relative, const QString& folder) {
+    if (!relative.contains(u'\\')) return JoinedToFolder(relative, folder);
+#ifndef Q_OS_WIN
+    QString literal = JoinedToFolder(relative, folder);
+    if (PathExists(literal)) return literal;
+#endif
+    return JoinedToFolder(QString(relative).replace(u'\\', u'/'), folder);
 }
 
 bool IsHexDigit(QChar c) {

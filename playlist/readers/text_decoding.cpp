@@ -90,7 +90,9 @@ void ForEachDecodedLine(QByteArrayView bytes, const DecodedLineTaker& take) {
     if (!bytes.isValidUtf8()) eightBit = EightBitDecoderFor(EightBitSample(bytes));
     ForEachLine(bytes, [&](QByteArrayView line, qsizetype number) {
         if (isOverLong(line)) return take(QStringView(), number, QStringView());
-        if (!eightBit || line.isValidUtf8()) return takeTrimmed(QString::fromUtf8(line), number);
+        // Past the file's first bytes a U+FEFF is a name's character, not a mark.
+        if (!eightBit || line.isValidUtf8())
+            return takeTrimmed(FromUtf8KeepingLeadingFeff(line), number);
 #ifdef Q_OS_WIN
         return takeTrimmed(QString(eightBit->decode(line)), number);
 #else

@@ -34,7 +34,8 @@ struct XmlBoundBreach {
 // only tells markup from text (comments, CDATA sections, processing instructions and declarations
 // are passed over whole): linear in the size and holding nothing, so that it can run before the XML
 // reader sees the bytes. A file that is not well-formed may be judged wrongly here, but the XML
-// reader refuses it anyway.
+// reader refuses it anyway (a WPL is then read by its lines, each of bounded length, if it has
+// the shape of wpl_line_form.h).
 std::optional<XmlBoundBreach> FindXmlBoundBreach(QByteArrayView bytes);
 
 // The reason given when elements nest deeper than kMaxXmlDepth.

@@ -38,6 +38,8 @@ public:
     // Why the reader stopped: "Файл не является списком воспроизведения WPL. Ошибка XML, строка
     // 3: ...", or kReadStoppedReason.
     QString errorReason(QStringView typeName) const;
+    // Whether the reading ended because the stop was asked.
+    bool stopped() const { return stopped_; }
 
 private:
     // Whether there was more to hand over.

@@ -5,21 +5,35 @@
 
 #include "playlist/entry_path.h"
 #include "playlist/file_uri.h"
+#include "playlist/readers/entry_location.h"
 #include "playlist/readers/playlist_readers.h"
 #include "playlist/readers/reader_common.h"
 #include "playlist/readers/text_decoding.h"
 #include "playlist/readers/xml_source.h"
+#include "playlist/regular_file.h"
 
 namespace {
 
 // A location or an xml:base, resolved against the base URI it stands under. An absolute URI
 // ("file:", "http:") is taken as it is, and so is a Windows path (a drive's, a server's) that some
 // writers put in place of a URI.
-QString ResolveReference(const QString& base, QString reference) {
+QString ResolveReference(const QString& base, QString reference, const QString& playlistFolder) {
     if (SchemeLength(reference) > 0 || reference.startsWith(u"\\\\")) return reference;
-    // Relative entries written on Windows may use backslashes ("..\Music\a.mp3").
+    const auto resolved = [&base](const QString& relative) {
+        return QUrl(base).resolved(QUrl(relative, QUrl::TolerantMode)).toString(QUrl::FullyEncoded);
+    };
+    // Relative entries written on Windows may use backslashes ("..\Music\a.mp3"); where "/" is the
+    // separator, a backslash is a name's own where the file of that name exists.
+#ifndef Q_OS_WIN
+    if (reference.contains(u'\\')) {
+        QString literal = resolved(reference);
+        if (PathExists(ResolveEntryLocation(literal, playlistFolder))) return literal;
+    }
+#else
+    Q_UNUSED(playlistFolder);
+#endif
     reference.replace(u'\\', u'/');
-    return QUrl(base).resolved(QUrl(reference, QUrl::TolerantMode)).toString(QUrl::FullyEncoded);
+    return resolved(reference);
 }
 
 // The playlist's folder as the URI that relative locations start from ("file:///home/u/Lists/").
@@ -96,8 +110,9 @@ public:
         }
         const QString& parentBase = open_.empty() ? folderBase_ : open_.back().base;
         const QStringView base = xml.attributes().value(QLatin1StringView("xml:base"));
-        open_.push_back(
-            {*role, base.isNull() ? parentBase : ResolveReference(parentBase, base.toString())});
+        open_.push_back({*role, base.isNull() ? parentBase
+                                              : ResolveReference(parentBase, base.toString(),
+                                                                 playlistFolder_)});
         switch (*role) {
             case Role::Track:
                 track_ = Track();
@@ -206,8 +221,8 @@ private:
         CarriedInfo info;
         if (track_.title && !track_.title->overLong) info.title = track_.title->text;
         if (track_.duration) info.seconds = SecondsOfDuration(track_.duration->text);
-        AppendEntry(contents_, ResolveReference(track_.locationBase, location), playlistFolder_,
-                    track_.locationLine, std::move(info));
+        AppendEntry(contents_, ResolveReference(track_.locationBase, location, playlistFolder_),
+                    playlistFolder_, track_.locationLine, std::move(info));
     }
 
     PlaylistContents& contents_;

@@ -40,6 +40,14 @@ TEST(MediaTags, ReadsLengthAndTitleOrFallsBackToTheName) {
     const QString titleOnly = MakeSilence("title only.ogg");
     WriteTags(titleOnly, "", "Only a title");
     const QString untagged = MakeSilence("02 - untagged.wav");
+    // Found by their content, whatever their names end with.
+    const QString mp3 = MakeSilence("tagged.mp3");
+    WriteTags(mp3, "Artist", "Song");
+    const QString endsInBlank = WorkPath("ends in blank.mp3 ");
+    const QString noExtension = WorkPath("hash#1");
+    ASSERT_TRUE(QFile::copy(mp3, endsInBlank) && QFile::copy(mp3, noExtension));
+    const QString flacAsMp3 = WorkPath("flac.mp3");
+    ASSERT_TRUE(QFile::copy(tagged, flacAsMp3));
     const QString notAudio = WriteWorkFile("notes.mp3", "this is no audio\n");
     // A pipe would hold the reader in open(), a link to an endless device in reading.
     const QString pipe = WorkPath("pipe.mp3");
@@ -55,6 +63,10 @@ TEST(MediaTags, ReadsLengthAndTitleOrFallsBackToTheName) {
         {tagged, 2, QStringLiteral("Кино - Звезда по имени Солнце"), true},
         {titleOnly, 2, "? - Only a title", true},
         {untagged, 2, "02 - untagged", false},
+        {mp3, 2, "Artist - Song", true},
+        {endsInBlank, 2, "Artist - Song", true},
+        {noExtension, 2, "Artist - Song", true},
+        {flacAsMp3, 2, QStringLiteral("Кино - Звезда по имени Солнце"), true},
         {notAudio, 0, "notes", false},
         {WorkPath("missing.mp3"), 0, "missing", false},
         {pipe, 0, "pipe", false},

@@ -268,6 +268,97 @@ TEST(WplReader, ReadsMediaAndTitle) {
     for (const ReadCase& c : cases) ExpectReads(ReadWpl, c);
 }
 
+namespace {
+
+QString XmlReason(const char* type, int line, const QString& reason) {
+    return u"Файл не является списком воспроизведения %1. Ошибка XML, строка %2: %3"_s.arg(
+        QString::fromLatin1(type), QString::number(line), reason);
+}
+
+// A WPL as older writers of this program's kind wrote it: its fixed lines, the title and each path
+// between their markup with nothing escaped, every line ended (and one more line end after the
+// last), in the given encoding without a declaration.
+QByteArray UnescapedWpl(const QString& title, const QStringList& paths, const QString& lineEnd,
+                        const char* encoding = "UTF-8") {
+    QStringList lines = {u"<?wpl version=\"1.0\"?>"_s,
+                         u"<smil>"_s,
+                         u"<head>"_s,
+                         u"<meta name=\"Generator\" content=\"Lyrantel 1.0\"/>"_s,
+                         u"<author/>"_s,
+                         u"<title>"_s + title + u"</title>"_s,
+                         u"</head>"_s,
+                         u"<body>"_s,
+                         u"<seq>"_s};
+    for (const QString& path : paths) lines.append(u"<media src=\""_s + path + u"\"/>"_s);
+    lines.append({u"</seq>"_s, u"</body>"_s, u"</smil>"_s, QString()});
+    QStringEncoder encoder(encoding);
+    return encoder.encode(lines.join(lineEnd) + lineEnd);
+}
+
+}  // namespace
+
+// A title or path holding "&", "<", ">" or '"' unescaped makes no XML: such a file is read by its
+// lines, every character as written; a reference is still decoded. A file of another shape is
+// refused with the XML reader's reason.
+TEST(WplReader, ReadsFilesWrittenWithNothingEscaped) {
+    const QString crLf = u"\r\n"_s;
+    const QString lf = u"\n"_s;
+    const QStringList markup = {u"/m/a & b <1> \"q\" 's'.mp3"_s, u"/m/Кино & Ко.mp3"_s,
+                                u"/m/\"quoted\"/>.mp3"_s, u"/m/&;&#;&#x;&.mp3"_s};
+    const ReadCase cases[] = {
+        {"the example, CR LF",
+         UnescapedWpl(u"Party & Co"_s, {u"C:\\Music\\a.mp3"_s, u"D:\\Rock & Roll\\b.wma"_s}, crLf),
+         {"C:\\Music\\a.mp3", "D:\\Rock & Roll\\b.wma"},
+         "Party & Co"},
+        {"markup characters in UTF-8, LF",
+         UnescapedWpl(u"Вечер <live> & \"друзья\" </title> 'all'"_s, markup, lf), markup,
+         u"Вечер <live> & \"друзья\" </title> 'all'"_s},
+        {"Windows-1251, CR LF",
+         UnescapedWpl(u"Мой & список"_s,
+                      {u"C:\\Музыка\\Кино & Ко.mp3"_s, u"..\\Музыка\\<Звезда>.mp3"_s}, crLf,
+                      "windows-1251"),
+         {u"C:\\Музыка\\Кино & Ко.mp3"_s, u"/home/u/Музыка/<Звезда>.mp3"_s},
+         u"Мой & список"_s},
+        {"Windows-1251, LF, no entries",
+         UnescapedWpl(u"Ночь & <день>"_s, {}, lf, "windows-1251"),
+         {},
+         u"Ночь & <день>"_s},
+        {"escaped in part: references decoded, raw characters kept",
+         UnescapedWpl(u"&#1052;&#1086;&#1081; &amp; list & more"_s,
+                      {u"/m/&#1050;&#x438; & &amp;&lt;&gt;&quot;&apos;.mp3"_s,
+                       u"/m/&bogus; &#0; &#xZZ; &#1114112; &.mp3"_s},
+                      crLf),
+         {u"/m/Ки & &<>\"'.mp3"_s, u"/m/&bogus; &#0; &#xZZ; &#1114112; &.mp3"_s},
+         u"Мой & list & more"_s},
+    };
+    for (const ReadCase& c : cases) ExpectReads(ReadWpl, c);
+
+    // Broken otherwise, the file gives the XML reader's reason with the line it stopped at.
+    const QString rawAmpersand = u"Expected '#' or '[a-zA-Z]', but got ' '."_s;
+    const QByteArray example = UnescapedWpl(u"Party & Co"_s, {u"/m/a.mp3"_s}, crLf);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString reason;
+    } broken[] = {
+        {"a fixed line left out", QByteArray(example).replace("<author/>\r\n", ""),
+         XmlReason("WPL", 5, rawAmpersand)},
+        {"an entry's line unclosed",
+         UnescapedWpl(u"Party"_s, {u"/m/a.mp3"_s, u"/m/b & c.mp3"_s}, crLf)
+             .replace("c.mp3\"/>", "c.mp3\">"),
+         XmlReason("WPL", 11, rawAmpersand)},
+        {"a line of its own added", QByteArray(example).replace("<seq>", "<seq>\r\n<param/>"),
+         XmlReason("WPL", 6, rawAmpersand)},
+        {"cut short", example.first(example.indexOf("</seq>")), XmlReason("WPL", 6, rawAmpersand)},
+    };
+    for (const auto& c : broken) {
+        SCOPED_TRACE(c.name);
+        const ReadResult result = ReadWpl(c.bytes, kFolder, {});
+        EXPECT_FALSE(result.contents);
+        EXPECT_EQ(result.error, c.reason);
+    }
+}
+
 // The shapes today's players write, and every form of location: each track's first location is
 // an entry, with its title and its length (milliseconds, cut to whole seconds).
 TEST(XspfReader, ReadsLocationsTitlesAndLengths) {
@@ -788,11 +879,6 @@ QByteArray Attributes(qsizetype count) {
     QByteArray attributes;
     for (qsizetype i = 0; i < count; ++i) attributes += " a" + QByteArray::number(i) + "=\"v\"";
     return attributes;
-}
-
-QString XmlReason(const char* type, int line, const QString& reason) {
-    return u"Файл не является списком воспроизведения %1. Ошибка XML, строка %2: %3"_s.arg(
-        QString::fromLatin1(type), QString::number(line), reason);
 }
 
 }  // namespace
