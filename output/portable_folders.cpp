@@ -29,6 +29,9 @@ PlaylistEntries EntriesRelativeTo(
         QString path = base.relativeFilePath(entry.folder);
         if (path == u".") path.clear();  // the playlist's own folder: the name alone
         if (IsMisreadAsRelativePath(path) || IsMisreadAsRelativePath(entry.fileName)) continue;
+        // Where "/" separates folders, a "\" of a name stays literal only in an absolute entry:
+        // GNOME's players (totem-pl-parser) take it for a separator in a relative one.
+        if (separator == u'/' && (path.contains(u'\\') || entry.fileName.contains(u'\\'))) continue;
         if (separator != u'/') path.replace(u'/', separator);
         // "./" in front keeps such an entry the path it is, in every player.
         if (StartsAmbiguously(path.isEmpty() ? QStringView(entry.fileName) : QStringView(path)))

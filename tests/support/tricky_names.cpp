@@ -32,6 +32,8 @@ std::span<const TrickyName> TrickyNames() {
         {"Music", "query?x.mp3"},
         {"C# minor", "c.mp3"},
         {"Music", "trailing blank.mp3 "},
+        {"Music", "back\\slash.mp3"},
+        {"Music", "\xef\xbb\xbf" "bom.mp3"},
     };
     return kNames;
 }
