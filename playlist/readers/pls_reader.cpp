@@ -254,7 +254,8 @@ ReadResult ReadPls(const QByteArray& bytes, const QString& playlistFolder, const
                         : bytesAsName.sliced(bytesAsName.indexOf(u'=') + 1).trimmed();
                 section.addFile(filed, value, valueBytes, playlistFolder, number);
             } else if (const QStringView titled = KeyNumber(key, u"title"); !titled.isEmpty())
-                section.addTitle(titled, value);
+                // A title is written as it is, blanks included; only the line's end goes.
+                section.addTitle(titled, line.sliced(equals + 1));
             else if (const QStringView timed = KeyNumber(key, u"length"); !timed.isEmpty())
                 section.addLength(timed, value);
         });

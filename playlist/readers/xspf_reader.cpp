@@ -219,7 +219,9 @@ private:
         const QString location = track_.location->text.trimmed();
         if (location.isEmpty()) return;
         CarriedInfo info;
-        if (track_.title && !track_.title->overLong) info.title = track_.title->text;
+        // An empty title says nothing: the entry is written as one without a title.
+        if (track_.title && !track_.title->overLong && !track_.title->text.isEmpty())
+            info.title = track_.title->text;
         if (track_.duration) info.seconds = SecondsOfDuration(track_.duration->text);
         AppendEntry(contents_, ResolveReference(track_.locationBase, location, playlistFolder_),
                     playlistFolder_, track_.locationLine, std::move(info));

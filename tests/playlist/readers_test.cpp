@@ -226,6 +226,10 @@ TEST(PlsReader, KeepsEachEntrysLengthAndTitle) {
          "Title2=Other\nLength2=x\nLength3=9\n",
          {std::nullopt, u"Two"_s},
          {std::nullopt, std::nullopt}},
+        {"a title's leading blanks are its own, as it was written",
+         "[playlist]\r\nFile1=/m/a\r\nTitle1=  Intro\r\nLength1= 7\r\n",
+         {u"  Intro"_s},
+         {7}},
     };
     for (const CarriedCase& c : cases) ExpectCarries(ReadPls, c);
 }
@@ -433,7 +437,7 @@ TEST(XspfReader, ReadsLocationsTitlesAndLengths) {
          "<track><location>/m/d</location><title></title>"
          "<duration>99999999999999999999</duration></track></trackList></playlist>",
          {"/m/a", "/m/b", "/m/c", "/m/d"},
-         {u"One"_s, std::nullopt, u"<Cdata> & co"_s, u""_s},
+         {u"One"_s, std::nullopt, u"<Cdata> & co"_s, std::nullopt},  // an empty title is none
          {std::nullopt, std::nullopt, 0, std::nullopt}},
         {"a title longer than any line is left out, its entry kept",
          "<playlist><title>" + overLongTitle + "</title><trackList><track><title>" + overLongTitle +
