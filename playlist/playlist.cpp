@@ -26,18 +26,24 @@ int MovedCount(const RowOrder& rows) {
 class PlaylistStep : public QUndoCommand {
 public:
     PlaylistStep(Playlist& playlist, const QString& what, EntriesChange change,
-                 Playlist::Selection before, Playlist::Selection after)
+                 Playlist::Selection before, Playlist::Selection after,
+                 std::optional<Playlist::NameChange> name)
         : QUndoCommand(what),
           playlist_(playlist),
           change_(std::move(change)),
           before_(std::move(before)),
-          after_(std::move(after)) {}
+          after_(std::move(after)),
+          name_(std::move(name)) {}
 
-    void undo() override { playlist_.restore(change_.undone(playlist_.entries()), before_); }
+    void undo() override {
+        playlist_.restore(change_.undone(playlist_.entries()), before_);
+        if (name_) emit playlist_.nameRestored(name_->before);
+    }
     void redo() override {
         // The first redo comes as the step is recorded, after the change was already made.
-        if (std::exchange(recorded_, true))
-            playlist_.restore(change_.redone(playlist_.entries()), after_);
+        if (!std::exchange(recorded_, true)) return;
+        playlist_.restore(change_.redone(playlist_.entries()), after_);
+        if (name_) emit playlist_.nameRestored(name_->after);
     }
 
 private:
@@ -45,6 +51,7 @@ private:
     EntriesChange change_;
     Playlist::Selection before_;
     Playlist::Selection after_;
+    std::optional<Playlist::NameChange> name_;
     bool recorded_ = false;
 };
 
@@ -53,10 +60,12 @@ Playlist::Playlist(QObject* parent) : QObject(parent) {
 }
 
 template <typename Apply>
-void Playlist::record(const QString& what, EntriesChange change, Apply apply) {
+void Playlist::record(const QString& what, EntriesChange change, Apply apply,
+                      std::optional<NameChange> name) {
     Selection before = selection();
     apply(std::as_const(before));
-    history_.push(new PlaylistStep(*this, what, std::move(change), std::move(before), selection()));
+    history_.push(new PlaylistStep(*this, what, std::move(change), std::move(before), selection(),
+                                   std::move(name)));
 }
 
 void Playlist::select(RowSet rows, int current) {
@@ -88,9 +97,10 @@ qsizetype Playlist::append(const PlaylistEntries& entries, const QString& what) 
     return entries.size() - taken;
 }
 
-qsizetype Playlist::replace(const PlaylistEntries& entries, const QString& what) {
+qsizetype Playlist::replace(const PlaylistEntries& entries, const QString& what,
+                            const std::optional<NameChange>& name) {
     const qsizetype taken = std::min<qsizetype>(entries.size(), kMaxPlaylistEntries);
-    replaceAll(entries.first(taken), what);
+    replaceAll(entries.first(taken), what, name);
     return entries.size() - taken;
 }
 
@@ -98,17 +108,18 @@ void Playlist::clear(const QString& what) {
     replaceAll({}, what);
 }
 
-void Playlist::replaceAll(const PlaylistEntries& entries, const QString& what) {
+void Playlist::replaceAll(const PlaylistEntries& entries, const QString& what,
+                          const std::optional<NameChange>& name) {
     const PlaylistEntries before = this->entries();
     const auto apply = [&](const Selection&) {
         model_.setEntries(entries);
         setSelection({}, -1);
     };
-    // The same entries again is no step, though the selection still goes.
-    if (entries == before)
+    // The same entries under the same name again is no step, though the selection still goes.
+    if (entries == before && (!name || name->before == name->after))
         apply(selection());
     else
-        record(what, EntriesChange::replaced(before, entries), apply);
+        record(what, EntriesChange::replaced(before, entries), apply, name);
 }
 
 void Playlist::removeRows(const RowSet& rows) {

@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QUndoStack>
+#include <optional>
 
 #include "playlist/entries_change.h"
 #include "playlist/playlist_model.h"
@@ -37,8 +38,15 @@ public:
     // добавление").
     qsizetype append(const PlaylistEntries& entries,
                      const QString& what = QStringLiteral("добавление"));
-    // Replaces every entry with these, as far as they fit (opening a playlist file).
-    qsizetype replace(const PlaylistEntries& entries, const QString& what);
+    // Replaces every entry with these, as far as they fit (opening a playlist file). Where the
+    // playlist's name changes with them (`name`: the name box's text before and after), the step
+    // takes the name back and makes it again with the entries, through nameRestored.
+    struct NameChange {
+        QString before;
+        QString after;
+    };
+    qsizetype replace(const PlaylistEntries& entries, const QString& what,
+                      const std::optional<NameChange>& name = std::nullopt);
     void clear(const QString& what);
     // These entries go; where the current one went, the entry after it (or the new last one)
     // becomes current and alone selected.
@@ -71,6 +79,8 @@ signals:
     // The current row was set by an operation or a step of the history; the entry it names may be
     // another than before even where the row is the same.
     void currentEntryChanged(int row);
+    // A step of the history taken back or made again set the playlist's name to this.
+    void nameRestored(const QString& name);
 
 private:
     friend class PlaylistStep;
@@ -86,14 +96,16 @@ private:
     // order.
     void followEntries(const RowOrder& rows, qsizetype countBefore, const Selection& before);
     // Every entry replaced by these; the selection goes.
-    void replaceAll(const PlaylistEntries& entries, const QString& what);
+    void replaceAll(const PlaylistEntries& entries, const QString& what,
+                    const std::optional<NameChange>& name = std::nullopt);
     // A rearrangement that the model applies by `apply`, which may be cheaper than a reset.
     template <typename ModelChange>
     int reorder(const RowOrder& rows, const QString& what, ModelChange apply);
     // Runs `apply`, given the selection before it, and records it as one step named `what` that
     // keeps `change`.
     template <typename Apply>
-    void record(const QString& what, EntriesChange change, Apply apply);
+    void record(const QString& what, EntriesChange change, Apply apply,
+                std::optional<NameChange> name = std::nullopt);
 
     PlaylistModel model_;
     QUndoStack history_;

@@ -141,7 +141,9 @@ private:
     void wirePlaylist();
     void wirePlaylistMenu();
     std::optional<PlaylistContents> readPlaylistWithProgress(const QString& path);
-    void replacePlaylist(const PlaylistContents& contents, const QString& what);
+    // The entries of an opened playlist replace the playlist; with `takesName`, its title the name
+    // box's text, in the same step of the history.
+    void replacePlaylist(const PlaylistContents& contents, const QString& what, bool takesName);
     // Keeps a playlist that isn't empty for the next run; an empty one leaves the kept one.
     void keepPlaylist();
     QString askSavePath(PlaylistType type);

@@ -38,7 +38,6 @@ void frmMain::lstPL_RestoreKept() {
     }
     const std::optional<PlaylistContents> contents = readPlaylistWithProgress(kept->path);
     if (!contents) return;
-    replacePlaylist(*contents, QStringLiteral("восстановление"));
+    replacePlaylist(*contents, QStringLiteral("восстановление"), true);
     cmbPLType->setCurrentIndex(static_cast<int>(kept->type));
-    txtPLName->setText(contents->title);
 }

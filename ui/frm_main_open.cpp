@@ -48,11 +48,10 @@ void frmMain::OpenPlaylistFile(const QString& path) {
     if (!contents) return;
     // The reader took the file by its extension, so it names one of the types.
     const PlaylistType type = PlaylistTypeOfFile(path).value_or(PlaylistType::M3U);
-    replacePlaylist(*contents, QStringLiteral("открытие"));
+    replacePlaylist(*contents, QStringLiteral("открытие"),
+                    type == PlaylistType::WPL || type == PlaylistType::XSPF);
     // The selector keeps its type for an XSPF, which it doesn't offer.
     if (IsSelectorType(type)) cmbPLType->setCurrentIndex(static_cast<int>(type));
-    if (type == PlaylistType::WPL || type == PlaylistType::XSPF)
-        txtPLName->setText(contents->title);
 }
 
 std::optional<PlaylistContents> frmMain::readPlaylistWithProgress(const QString& path) {
@@ -69,11 +68,16 @@ std::optional<PlaylistContents> frmMain::readPlaylistWithProgress(const QString&
     return finished->contents;
 }
 
-void frmMain::replacePlaylist(const PlaylistContents& contents, const QString& what) {
+void frmMain::replacePlaylist(const PlaylistContents& contents, const QString& what,
+                              bool takesName) {
     QStringList messages;
     if (!contents.overLongLines.isEmpty())
         messages.append(OverLongEntriesText(contents.overLongLines));
-    if (playlist_.replace(contents.entries, what) > 0 || contents.entriesLeftOut)
+    // The name comes with the entries, and goes back with them on Ctrl+Z.
+    std::optional<Playlist::NameChange> name;
+    if (takesName) name = Playlist::NameChange{txtPLName->text(), contents.title};
+    if (playlist_.replace(contents.entries, what, name) > 0 || contents.entriesLeftOut)
         messages.append(kPlaylistFullMessage);
+    if (takesName) txtPLName->setText(contents.title);
     if (!messages.isEmpty()) ShowMessage(this, messages.join(QStringLiteral("\n\n")));
 }

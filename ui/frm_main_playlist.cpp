@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Adding to, removing from, reordering and clearing the playlist: each handler is one operation
 // of the playlist document, which both lstPL (names) and lstP (folders) show.
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <algorithm>
 
@@ -31,6 +32,7 @@ void frmMain::wirePlaylist() {
         lstP->selectRows(playlist_.selectedRows(), playlist_.currentRow());
     });
     connect(&playlist_, &Playlist::currentEntryChanged, this, &frmMain::showCurrentEntry);
+    connect(&playlist_, &Playlist::nameRestored, txtPLName, &QLineEdit::setText);
 }
 
 void frmMain::showCurrentEntry(int row) {

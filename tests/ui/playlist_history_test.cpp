@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <QUndoStack>
@@ -16,12 +17,17 @@
 namespace {}  // namespace
 
 // Every change of the playlist is one step: "Отменить" brings the playlist before it back whole,
-// "Повторить" the playlist after it, in both lists, the selection included.
+// "Повторить" the playlist after it, in both lists, the selection included, and the playlist's
+// name where opening a playlist set it.
 TEST(PlaylistHistory, EveryChangeIsTakenBackAndMadeAgain) {
     const QString one = MakeFolder("one", {"a.mp3", "b.mp3"});
     const QString two = MakeFolder("two", {"c.mp3", "d.mp3"});
     const QString saved = WorkPath("saved.m3u");
     WriteBytes(saved, QFile::encodeName(two + "/d.mp3\n"));
+    const QString named = WorkPath("named.xspf");
+    WriteBytes(named, "<playlist><title>Evening</title><trackList><track><location>" +
+                          QUrl::fromLocalFile(two + "/c.mp3").toEncoded() +
+                          "</location></track></trackList></playlist>");
     struct Case {
         const char* what;
         std::function<void(frmMain&)> change;
@@ -42,6 +48,7 @@ TEST(PlaylistHistory, EveryChangeIsTakenBackAndMadeAgain) {
         {"repeats", [](frmMain& w) { w.playlist().removeRepeats(); }},
         {"missing", [](frmMain& w) { w.playlist().removeMissing(); }},
         {"Открыть", [&](frmMain& w) { w.OpenPlaylistFile(saved); }},
+        {"Открыть a titled playlist", [&](frmMain& w) { w.OpenPlaylistFile(named); }},
         {"a playlist dropped",
          [&](frmMain& w) { w.lstPL_FilesDropped({QUrl::fromLocalFile(saved)}); }},
     };
@@ -55,6 +62,7 @@ TEST(PlaylistHistory, EveryChangeIsTakenBackAndMadeAgain) {
             EntriesOf({"b.mp3", "a.mp3", "gone.mp3", "b.mp3"}, {one, one, one, one}));
         window->playlist().history().clear();
         window->lstPL->setListIndex(1);
+        window->txtPLName->setText("Morning");
         ModalAnswer user;
         const QStringList before = ShownEntries(*window);
         // Shuffling may give the same order by chance; a few tries make that all but impossible.
@@ -62,15 +70,18 @@ TEST(PlaylistHistory, EveryChangeIsTakenBackAndMadeAgain) {
             c.change(*window);
         const QStringList after = ShownEntries(*window);
         const int selectedAfter = window->lstPL->listIndex();
+        const QString nameAfter = window->txtPLName->text();
         ASSERT_NE(after, before);
         ASSERT_EQ(window->playlist().history().count(), 1);
 
         window->playlist().history().undo();
         EXPECT_EQ(ShownEntries(*window), before);
         EXPECT_EQ(window->lstPL->listIndex(), 1);
+        EXPECT_EQ(window->txtPLName->text(), "Morning");
         window->playlist().history().redo();
         EXPECT_EQ(ShownEntries(*window), after);
         EXPECT_EQ(window->lstPL->listIndex(), selectedAfter);
+        EXPECT_EQ(window->txtPLName->text(), nameAfter);
     }
 }
 
