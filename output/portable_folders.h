@@ -16,6 +16,8 @@
 // they are: addresses, entries on another drive (which no relative path reaches), entries the
 // text would have to write as an escaped URI, which can only be absolute, and entries whose
 // relative path a player would misread ("#", "?" or "%" in it), which the text writes as that URI.
+// Into a folder reached through a link, an entry is relative only where one relative path reaches
+// its file both from the link's path and from the real folder, as players resolve it either way.
 PlaylistEntries EntriesRelativeTo(
     PlaylistEntries entries, const QString& playlistFolder, PlaylistType type,
     const std::function<bool(const QString& folder)>& onPlaylistsDrive,

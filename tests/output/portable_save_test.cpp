@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include "output/playlist_file.h"
 #include "output/playlist_text.h"
@@ -64,5 +66,39 @@ TEST(PortableSave, EntriesComeBackFromTheirRelativeForms) {
             EXPECT_EQ(read.contents->entries[4].title, QStringLiteral("Radio Paradise"));
             EXPECT_EQ(read.contents->entries[4].seconds, -1);
         }
+    }
+}
+
+// Saved into a folder reached through a link ("w/lnk" -> "a/b/c"), the playlist is read from the
+// link's path by some players and from its real folder by the system and the others: an entry is
+// relative only where one relative path reaches its file both ways.
+TEST(PortableSave, IntoALinkedFolderEveryEntryFindsItsFileFromBothPaths) {
+    const QString real = WorkPath("a/b/c");
+    QDir().mkpath(real + "/inner");
+    QDir().mkpath(WorkPath("w"));
+    QDir().mkpath(WorkPath("Music"));
+    ASSERT_TRUE(QFile::link(real, WorkPath("w/lnk")));
+    const QString linked = WorkPath("w/lnk");
+    WriteBytes(WorkPath("Music/x.mp3"), "x");
+    WriteBytes(real + "/inner/y.mp3", "y");
+    const PlaylistEntries playlist =
+        EntriesOf({"x.mp3", "y.mp3"}, {WorkPath("Music"), linked + "/inner"});
+    const PlaylistEntries relative = EntriesRelativeTo(
+        playlist, linked, PlaylistType::M3U, [](const QString&) { return true; }, u'/');
+    QString text;
+    AppendPlaylistLines(text, PlaylistType::M3U, PlaylistTarget::SaveFile, relative, QString(),
+                        u'/');
+    EXPECT_TRUE(text.contains("\r\ninner/y.mp3\r\n")) << text.toStdString();
+    ASSERT_EQ(WritePlaylistFile(linked + "/mix.m3u", text).status,
+              PlaylistFileResult::Status::Written);
+    for (const QString& opened : {linked + "/mix.m3u", real + "/mix.m3u"}) {
+        SCOPED_TRACE(opened.toStdString());
+        const ReadResult read = ReadPlaylistFile(opened);
+        ASSERT_TRUE(read.contents) << read.error.toStdString();
+        QStringList found;
+        for (const QString& path : PathsOf(read.contents->entries))
+            found.append(QFileInfo(path).canonicalFilePath());
+        EXPECT_EQ(found, (QStringList{QFileInfo(WorkPath("Music/x.mp3")).canonicalFilePath(),
+                                      QFileInfo(real + "/inner/y.mp3").canonicalFilePath()}));
     }
 }
