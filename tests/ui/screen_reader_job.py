@@ -89,6 +89,10 @@ def main():
         open(os.path.join(album, name), "wb").close()
     home = os.path.join(work, "home")
     os.makedirs(home)
+    # The bus and the program keep their sockets here, not in a folder of the machine's.
+    runtime = os.path.join(work, "runtime")
+    os.makedirs(runtime, mode=0o700)
+    os.environ["XDG_RUNTIME_DIR"] = runtime
 
     bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
     time.sleep(0.5)
