@@ -33,7 +33,9 @@ std::span<const TrickyName> TrickyNames() {
         {"C# minor", "c.mp3"},
         {"Music", "trailing blank.mp3 "},
         {"Music", "back\\slash.mp3"},
-        {"Music", "\xef\xbb\xbf" "bom.mp3"},
+        {"Music",
+         "\xef\xbb\xbf"
+         "bom.mp3"},
     };
     return kNames;
 }
