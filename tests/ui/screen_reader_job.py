@@ -101,6 +101,10 @@ def main():
     env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
                XDG_DATA_HOME=os.path.join(home, ".local/share"), QT_QPA_PLATFORM="xcb",
                QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    if "ASAN_OPTIONS" in env:
+        # The sanitized build: libxkbcommon-x11 copies key names with strndup out of X replies that
+        # hold no NUL, and strict string checks read past them, though strndup reads only its count.
+        env["ASAN_OPTIONS"] += ":strict_string_checks=0"
     app = subprocess.Popen([program, album], env=env)
     failures = []
     try:
