@@ -65,9 +65,13 @@ TEST(PlaylistHistory, EveryChangeIsTakenBackAndMadeAgain) {
         window->txtPLName->setText("Morning");
         ModalAnswer user;
         const QStringList before = ShownEntries(*window);
-        // Shuffling may give the same order by chance; a few tries make that all but impossible.
-        for (int attempt = 0; attempt < 5 && ShownEntries(*window) == before; ++attempt)
+        // Shuffling may give the same order by chance, or swap only the two equal entries, which
+        // is a step that shows nothing: a few tries, each from a clean history, make that all but
+        // impossible.
+        for (int attempt = 0; attempt < 5 && ShownEntries(*window) == before; ++attempt) {
+            window->playlist().history().clear();
             c.change(*window);
+        }
         const QStringList after = ShownEntries(*window);
         const int selectedAfter = window->lstPL->listIndex();
         const QString nameAfter = window->txtPLName->text();
