@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "output/playlist_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <iterator>
@@ -129,26 +130,57 @@ QStringView TitleOf(const PlaylistEntry& entry) {
 int SecondsOf(const PlaylistEntry& entry) {
     return entry.seconds.value_or(0);
 }
+qint64 MillisecondsOf(const PlaylistEntry& entry) {
+    return qint64{SecondsOf(entry)} * 1000 + (SecondsOf(entry) >= 0 ? entry.milliseconds : 0);
+}
 
 void AppendExtInf(QString& buffer, const PlaylistEntry& entry) {
     buffer += u"#EXTINF:";
     AppendSeconds(buffer, SecondsOf(entry));
+    AppendOneLineTitle(buffer, entry.m3u.extInfAttributes);
     buffer += u',';
     AppendOneLineTitle(buffer, TitleOf(entry));
     buffer += kLineEnd;
 }
 
+// The saved form's lines of an entry: its "#EXTINF:" among the directives it came with.
+void AppendExtendedLines(QString& buffer, const PlaylistEntry& entry) {
+    const QStringList& lines = entry.m3u.lines;
+    const qsizetype extInfAt = std::clamp<qsizetype>(entry.m3u.extInfAt, 0, lines.size());
+    for (qsizetype i = 0; i <= lines.size(); ++i) {
+        if (i == extInfAt) AppendExtInf(buffer, entry);
+        if (i == lines.size()) break;
+        AppendOneLineTitle(buffer, lines[i]);
+        buffer += kLineEnd;
+    }
+}
+
 void AppendM3uEntries(QString& buffer, PlaylistTarget target, const PlaylistEntries& entries,
                       QChar separator) {
     for (const PlaylistEntry& entry : entries) {
-        if (target == PlaylistTarget::SaveFile) AppendExtInf(buffer, entry);
+        if (target == PlaylistTarget::SaveFile) AppendExtendedLines(buffer, entry);
         AppendEntryLine(buffer, entry, separator);
     }
 }
 
+void AppendM3uHeading(QString& buffer, const M3uHeading& heading) {
+    buffer += u"#EXTM3U";
+    AppendOneLineTitle(buffer, heading.attributes);
+    buffer += kLineEnd;
+}
+
+void AppendPlaylistName(QString& buffer, QStringView name) {
+    buffer += u"#PLAYLIST:";
+    AppendOneLineTitle(buffer, name);
+    buffer += kLineEnd;
+}
+
 void AppendM3u(QString& buffer, PlaylistTarget target, const PlaylistEntries& entries,
-               QChar separator) {
-    if (target == PlaylistTarget::SaveFile) AppendLine(buffer, u"#EXTM3U");
+               const QString& title, QChar separator, const M3uHeading& heading) {
+    if (target == PlaylistTarget::SaveFile) {
+        AppendM3uHeading(buffer, heading);
+        if (heading.namesPlaylist) AppendPlaylistName(buffer, title);
+    }
     AppendM3uEntries(buffer, target, entries, separator);
 }
 
@@ -204,19 +236,22 @@ void AppendWpl(QString& buffer, const PlaylistEntries& entries, const QString& t
     AppendLine(buffer, u"</smil>");
 }
 
-// The location of an entry: an address as it is, a local path as the "file://" URI of its bytes on
-// disk, which every player resolves the same way whatever the name holds. That URI is plain ASCII
-// without markup characters, so it needs no XML escaping.
+// The location of an entry, always a URI: an address with what a URI can't hold escaped, a local
+// path as the "file://" URI of its bytes on disk, which every player resolves the same way whatever
+// the name holds. The file URI is plain ASCII without markup characters; an address may hold "&".
 void AppendXspfLocation(QString& buffer, const PlaylistEntry& entry, QChar separator) {
     const QString path = JoinEntryPath(entry.folder, entry.fileName, separator);
-    if (ShapeOfEntry(path) == EntryShape::Address)
-        AppendXmlEscaped(buffer, path);
-    else
+    if (ShapeOfEntry(path) == EntryShape::Address) {
+        QString uri;
+        AppendAddressAsUri(uri, path);
+        AppendXmlEscaped(buffer, uri);
+    } else {
         AppendEscapedUriOfEntry(buffer, path);
+    }
 }
 
-// XSPF has no form for an unknown length or a stream's: only a length of a second or more is
-// written, in milliseconds.
+// XSPF has no form for an unknown length or a stream's: only a length above 0 is written, in
+// milliseconds.
 void AppendXspfTrack(QString& buffer, const PlaylistEntry& entry, QChar separator) {
     AppendLine(buffer, u"<track>");
     buffer += u"<location>";
@@ -227,9 +262,9 @@ void AppendXspfTrack(QString& buffer, const PlaylistEntry& entry, QChar separato
         AppendXmlEscaped(buffer, *entry.title);
         AppendLine(buffer, u"</title>");
     }
-    if (SecondsOf(entry) > 0) {
+    if (MillisecondsOf(entry) > 0) {
         buffer += u"<duration>";
-        AppendNumber(buffer, qsizetype{SecondsOf(entry)} * 1000);
+        AppendNumber(buffer, MillisecondsOf(entry));
         AppendLine(buffer, u"</duration>");
     }
     AppendLine(buffer, u"</track>");
@@ -283,11 +318,12 @@ qsizetype EstimatedLength(PlaylistType type, PlaylistTarget target, const Playli
 }  // namespace
 
 void AppendPlaylistLines(QString& buffer, PlaylistType type, PlaylistTarget target,
-                         const PlaylistEntries& entries, const QString& title, QChar separator) {
+                         const PlaylistEntries& entries, const QString& title, QChar separator,
+                         const M3uHeading& m3uHeading) {
     buffer.reserve(buffer.size() + EstimatedLength(type, target, entries, title));
     switch (type) {
         case PlaylistType::M3U:
-            AppendM3u(buffer, target, entries, separator);
+            AppendM3u(buffer, target, entries, title, separator, m3uHeading);
             break;
         case PlaylistType::PLS:
             AppendPls(buffer, target, entries, separator);
@@ -301,12 +337,11 @@ void AppendPlaylistLines(QString& buffer, PlaylistType type, PlaylistTarget targ
     }
 }
 
-void AppendKeptPlaylistLines(QString& buffer, const PlaylistEntries& entries, const QString& name) {
+void AppendKeptPlaylistLines(QString& buffer, const PlaylistEntries& entries, const QString& name,
+                             const M3uHeading& m3uHeading) {
     buffer.reserve(buffer.size() +
                    EstimatedLength(PlaylistType::M3U, PlaylistTarget::SaveFile, entries, name));
-    AppendLine(buffer, u"#EXTM3U");
-    buffer += u"#PLAYLIST:";
-    AppendOneLineTitle(buffer, name);
-    buffer += kLineEnd;
+    AppendM3uHeading(buffer, m3uHeading);
+    AppendPlaylistName(buffer, name);
     AppendM3uEntries(buffer, PlaylistTarget::SaveFile, entries, QDir::separator());
 }

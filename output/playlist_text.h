@@ -16,12 +16,15 @@
 //
 // A saved M3U or PLS gives each entry the title and length it carries, and the fixed "?-?" and 0
 // where it carries none; control characters in a title become blanks, so that a title can't start
-// a line. The players' forms and WPL have no such lines. XSPF, the same in both forms, gives an
-// entry's title and length only where it carries them.
+// a line. A saved M3U gives back what an extended M3U said beyond that: the entries' other
+// directives and "#EXTINF:" attributes, the "#EXTM3U" line's attributes and, where a "#PLAYLIST:"
+// line named the playlist, that line with the title. The players' forms and WPL have no such lines.
+// XSPF, the same in both forms, gives an entry's title and length only where it carries them.
 void AppendPlaylistLines(QString& buffer, PlaylistType type, PlaylistTarget target,
                          const PlaylistEntries& entries, const QString& title,
-                         QChar separator = QDir::separator());
+                         QChar separator = QDir::separator(), const M3uHeading& m3uHeading = {});
 
 // The playlist kept between runs: an extended M3U with every entry's title and length, and the
 // playlist's name on a "#PLAYLIST:" line.
-void AppendKeptPlaylistLines(QString& buffer, const PlaylistEntries& entries, const QString& name);
+void AppendKeptPlaylistLines(QString& buffer, const PlaylistEntries& entries, const QString& name,
+                             const M3uHeading& m3uHeading = {});

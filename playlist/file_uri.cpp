@@ -37,6 +37,12 @@ constexpr KeptCharacters KeptBesidesUnreserved(std::u16string_view others) {
 constexpr KeptCharacters kKeptInPosixPath = KeptBesidesUnreserved(u"/");
 // A Windows path keeps its drive's colon.
 constexpr KeptCharacters kKeptInWindowsPath = KeptBesidesUnreserved(u"/:");
+// An address keeps every character a URI may hold as it is, the reserved ones included.
+constexpr KeptCharacters kKeptInAddress = KeptBesidesUnreserved(u":/?#[]@!$&'()*+,;=");
+
+bool IsHexDigit(QChar c) {
+    return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
+}
 
 void AppendEscapedByte(QString& uri, uchar byte) {
     static constexpr char16_t kHex[] = u"0123456789ABCDEF";
@@ -85,6 +91,23 @@ bool NeedsEscapedEntry(QStringView folder, QStringView fileName, EntryTextForm f
     const bool endsInBlank = !fileName.isEmpty() && fileName.back().isSpace();
     return NeedsEscapedUri(folder, form) || NeedsEscapedUri(fileName, form) ||
            (form == EntryTextForm::Lines && endsInBlank);
+}
+
+void AppendAddressAsUri(QString& uri, QStringView address) {
+    for (qsizetype i = 0; i < address.size(); ++i) {
+        const QChar c = address[i];
+        const bool isEscape = c == u'%' && i + 2 < address.size() && IsHexDigit(address[i + 1]) &&
+                              IsHexDigit(address[i + 2]);
+        if (isEscape || (c.unicode() < 0x80 && kKeptInAddress[c.unicode()])) {
+            uri += c;
+            continue;
+        }
+        // A character beyond ASCII goes as its UTF-8 bytes, a surrogate pair together.
+        const qsizetype units = c.isHighSurrogate() && i + 1 < address.size() ? 2 : 1;
+        for (const char byte : address.sliced(i, units).toUtf8())
+            AppendEscapedByte(uri, uchar(byte));
+        i += units - 1;
+    }
 }
 
 bool IsMisreadAsPlainPath(QStringView folder, QStringView fileName) {

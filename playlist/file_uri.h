@@ -35,5 +35,9 @@ bool IsMisreadAsRelativePath(QStringView relativePath);
 // "file://srv/s/x"). An address keeps its form and only the characters a line can't hold are
 // escaped.
 QString EscapedUriOfEntry(QStringView entry);
+// An address ("http://example.com/a b.mp3") as a valid URI: each character a URI may not hold
+// (blanks, quotes, "%" that starts no escape, anything beyond ASCII) percent-escaped as its UTF-8
+// bytes, the rest, escapes included, as it is ("http://example.com/a%20b.mp3").
+void AppendAddressAsUri(QString& uri, QStringView address);
 // The same URI appended to a text, without a string of its own.
 void AppendEscapedUriOfEntry(QString& text, QStringView entry);

@@ -21,28 +21,32 @@ int MovedCount(const RowOrder& rows) {
 
 }  // namespace
 
-// A step keeps what its change did to the entries, and the selection before and after; taking it
-// back or making it again sets the playlist at once.
+// A step keeps what its change did to the entries, and the selection and M3U heading before and
+// after; taking it back or making it again sets the playlist at once.
 class PlaylistStep : public QUndoCommand {
 public:
     PlaylistStep(Playlist& playlist, const QString& what, EntriesChange change,
                  Playlist::Selection before, Playlist::Selection after,
-                 std::optional<Playlist::NameChange> name)
+                 std::optional<Playlist::NameChange> name, M3uHeading headingBefore)
         : QUndoCommand(what),
           playlist_(playlist),
           change_(std::move(change)),
           before_(std::move(before)),
           after_(std::move(after)),
-          name_(std::move(name)) {}
+          name_(std::move(name)),
+          headingBefore_(std::move(headingBefore)),
+          headingAfter_(playlist.m3uHeading_) {}
 
     void undo() override {
         playlist_.restore(change_.undone(playlist_.entries()), before_);
+        playlist_.m3uHeading_ = headingBefore_;
         if (name_) emit playlist_.nameRestored(name_->before);
     }
     void redo() override {
         // The first redo comes as the step is recorded, after the change was already made.
         if (!std::exchange(recorded_, true)) return;
         playlist_.restore(change_.redone(playlist_.entries()), after_);
+        playlist_.m3uHeading_ = headingAfter_;
         if (name_) emit playlist_.nameRestored(name_->after);
     }
 
@@ -52,6 +56,8 @@ private:
     Playlist::Selection before_;
     Playlist::Selection after_;
     std::optional<Playlist::NameChange> name_;
+    M3uHeading headingBefore_;
+    M3uHeading headingAfter_;
     bool recorded_ = false;
 };
 
@@ -63,9 +69,10 @@ template <typename Apply>
 void Playlist::record(const QString& what, EntriesChange change, Apply apply,
                       std::optional<NameChange> name) {
     Selection before = selection();
+    M3uHeading headingBefore = m3uHeading_;
     apply(std::as_const(before));
     history_.push(new PlaylistStep(*this, what, std::move(change), std::move(before), selection(),
-                                   std::move(name)));
+                                   std::move(name), std::move(headingBefore)));
 }
 
 void Playlist::select(RowSet rows, int current) {
@@ -98,9 +105,9 @@ qsizetype Playlist::append(const PlaylistEntries& entries, const QString& what) 
 }
 
 qsizetype Playlist::replace(const PlaylistEntries& entries, const QString& what,
-                            const std::optional<NameChange>& name) {
+                            const std::optional<NameChange>& name, const M3uHeading& m3uHeading) {
     const qsizetype taken = std::min<qsizetype>(entries.size(), kMaxPlaylistEntries);
-    replaceAll(entries.first(taken), what, name);
+    replaceAll(entries.first(taken), what, name, m3uHeading);
     return entries.size() - taken;
 }
 
@@ -109,14 +116,15 @@ void Playlist::clear(const QString& what) {
 }
 
 void Playlist::replaceAll(const PlaylistEntries& entries, const QString& what,
-                          const std::optional<NameChange>& name) {
+                          const std::optional<NameChange>& name, const M3uHeading& m3uHeading) {
     const PlaylistEntries before = this->entries();
     const auto apply = [&](const Selection&) {
         model_.setEntries(entries);
+        m3uHeading_ = m3uHeading;
         setSelection({}, -1);
     };
     // The same entries under the same name again is no step, though the selection still goes.
-    if (entries == before && (!name || name->before == name->after))
+    if (entries == before && (!name || name->before == name->after) && m3uHeading == m3uHeading_)
         apply(selection());
     else
         record(what, EntriesChange::replaced(before, entries), apply, name);

@@ -23,6 +23,9 @@ public:
     const PlaylistEntries& entries() const { return model_.entries(); }
     int count() const { return model_.count(); }
     QUndoStack& history() { return history_; }
+    // What the opened extended M3U said of itself, for the M3U saves to say again; set with the
+    // entries by replace() and taken back with them.
+    const M3uHeading& m3uHeading() const { return m3uHeading_; }
 
     // The selected entries and, among them, the current one, whose details the window shows (-1
     // for none). The window reports the user's choice here; operations and steps of the history
@@ -46,7 +49,8 @@ public:
         QString after;
     };
     qsizetype replace(const PlaylistEntries& entries, const QString& what,
-                      const std::optional<NameChange>& name = std::nullopt);
+                      const std::optional<NameChange>& name = std::nullopt,
+                      const M3uHeading& m3uHeading = {});
     void clear(const QString& what);
     // These entries go; where the current one went, the entry after it (or the new last one)
     // becomes current and alone selected.
@@ -97,7 +101,8 @@ private:
     void followEntries(const RowOrder& rows, qsizetype countBefore, const Selection& before);
     // Every entry replaced by these; the selection goes.
     void replaceAll(const PlaylistEntries& entries, const QString& what,
-                    const std::optional<NameChange>& name = std::nullopt);
+                    const std::optional<NameChange>& name = std::nullopt,
+                    const M3uHeading& m3uHeading = {});
     // A rearrangement that the model applies by `apply`, which may be cheaper than a reset.
     template <typename ModelChange>
     int reorder(const RowOrder& rows, const QString& what, ModelChange apply);
@@ -112,4 +117,5 @@ private:
     RowSet selectedRows_;
     int currentRow_ = -1;
     QString findText_;
+    M3uHeading m3uHeading_;
 };

@@ -18,7 +18,7 @@ void frmMain::keepPlaylist() {
     const PlaylistType type = selectedPlaylistType();
     const QString path = KeptPlaylistPath(type);
     QString text;
-    AppendKeptPlaylistLines(text, playlist_.entries(), txtPLName->text());
+    AppendKeptPlaylistLines(text, playlist_.entries(), txtPLName->text(), playlist_.m3uHeading());
     QDir().mkpath(QFileInfo(path).absolutePath());
     const PlaylistFileResult result = WritePlaylistFile(path, text, PlaylistEncoding::Utf8);
     if (result.status != PlaylistFileResult::Status::Written) {
@@ -36,8 +36,11 @@ void frmMain::lstPL_RestoreKept() {
         ShowMessage(this, QStringLiteral("Прошлый список воспроизведения не сохранён."));
         return;
     }
-    const std::optional<PlaylistContents> contents = readPlaylistWithProgress(kept->path);
+    std::optional<PlaylistContents> contents = readPlaylistWithProgress(kept->path);
     if (!contents) return;
+    // The kept file names the playlist whatever it was opened from; its M3U saves name it only
+    // where the M3U it came from did, which the kept file can't tell.
+    contents->m3uHeading.namesPlaylist = false;
     replacePlaylist(*contents, QStringLiteral("восстановление"), true);
     cmbPLType->setCurrentIndex(static_cast<int>(kept->type));
 }

@@ -49,7 +49,8 @@ void frmMain::OpenPlaylistFile(const QString& path) {
     // The reader took the file by its extension, so it names one of the types.
     const PlaylistType type = PlaylistTypeOfFile(path).value_or(PlaylistType::M3U);
     replacePlaylist(*contents, QStringLiteral("открытие"),
-                    type == PlaylistType::WPL || type == PlaylistType::XSPF);
+                    type == PlaylistType::WPL || type == PlaylistType::XSPF ||
+                        contents->m3uHeading.namesPlaylist);
     // The selector keeps its type for an XSPF, which it doesn't offer.
     if (IsSelectorType(type)) cmbPLType->setCurrentIndex(static_cast<int>(type));
 }
@@ -76,7 +77,8 @@ void frmMain::replacePlaylist(const PlaylistContents& contents, const QString& w
     // The name comes with the entries, and goes back with them on Ctrl+Z.
     std::optional<Playlist::NameChange> name;
     if (takesName) name = Playlist::NameChange{txtPLName->text(), contents.title};
-    if (playlist_.replace(contents.entries, what, name) > 0 || contents.entriesLeftOut)
+    if (playlist_.replace(contents.entries, what, name, contents.m3uHeading) > 0 ||
+        contents.entriesLeftOut)
         messages.append(kPlaylistFullMessage);
     if (takesName) txtPLName->setText(contents.title);
     if (!messages.isEmpty()) ShowMessage(this, messages.join(QStringLiteral("\n\n")));

@@ -17,7 +17,8 @@
 #include "ui/read_progress.h"
 
 void frmMain::ComposePlaylistText(PlaylistType type, PlaylistTarget target) {
-    AppendPlaylistLines(txtSave->text(), type, target, playlist_.entries(), txtPLName->text());
+    AppendPlaylistLines(txtSave->text(), type, target, playlist_.entries(), txtPLName->text(),
+                        QDir::separator(), playlist_.m3uHeading());
 }
 
 PlaylistFileResult frmMain::WriteOutputBuffer(const QString& path) {
@@ -72,8 +73,8 @@ void frmMain::lstPL_SavePortable() {
     const PlaylistEntries entries = EntriesRelativeTo(
         playlist_.entries(), playlistFolder, type,
         [&](const QString& folder) { return DriveRootOf(folder, drives) == playlistsDrive; });
-    AppendPlaylistLines(txtSave->text(), type, PlaylistTarget::SaveFile, entries,
-                        txtPLName->text());
+    AppendPlaylistLines(txtSave->text(), type, PlaylistTarget::SaveFile, entries, txtPLName->text(),
+                        QDir::separator(), playlist_.m3uHeading());
     reportSave(path, WriteOutputBuffer(path));
 }
 
@@ -99,8 +100,8 @@ void frmMain::lstPL_SaveWithTags() {
         *givenUp = true;
         return;
     }
-    AppendPlaylistLines(txtSave->text(), type, PlaylistTarget::SaveFile, *tagged,
-                        txtPLName->text());
+    AppendPlaylistLines(txtSave->text(), type, PlaylistTarget::SaveFile, *tagged, txtPLName->text(),
+                        QDir::separator(), playlist_.m3uHeading());
     const PlaylistFileResult result = WriteOutputBuffer(path);
     reportSave(path, result);
     if (result.status == PlaylistFileResult::Status::Written && !CanReadMediaTags())

@@ -23,6 +23,8 @@ struct PlaylistContents {
     // Whether the file held more entries than the playlist takes (kMaxPlaylistEntries): only the
     // first of them are kept, so that millions of entries are not held only to be dropped.
     bool entriesLeftOut = false;
+    // An extended M3U's own "#EXTM3U" attributes and "#PLAYLIST:" line.
+    M3uHeading m3uHeading;
 };
 
 // Either the contents or, when the file can't be taken as a playlist, the reason in words for the

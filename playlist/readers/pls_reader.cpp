@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "playlist/playlist_limits.h"
+#include "playlist/readers/entry_location.h"
 #include "playlist/readers/playlist_readers.h"
 #include "playlist/readers/reader_common.h"
+#include "playlist/regular_file.h"
 
 namespace {
 
@@ -204,7 +206,9 @@ public:
         contents_.entries.reserve(contents_.entries.size() + kept_);
         keys_.forEachInOrder([this](NumberedKeys& keys) {
             if (!keys.hasEntry) return;
-            CarriedInfo info{std::exchange(keys.entry.title, std::nullopt), keys.entry.seconds};
+            CarriedInfo info;
+            info.title = std::exchange(keys.entry.title, std::nullopt);
+            info.seconds = keys.entry.seconds;
             keys.entry.seconds.reset();
             KeepEntry(contents_, std::move(keys.entry), std::move(info));
         });
@@ -223,6 +227,13 @@ private:
     qsizetype kept_ = 0;
     QString lastFolder_;
 };
+
+// A FileN value as written where blanks at its ends belong to the name of a file there ("
+// intro.mp3" beside the playlist); else trimmed, as INI readers take values.
+QStringView FileValue(QStringView written, QStringView trimmed, const QString& playlistFolder) {
+    if (written.size() == trimmed.size() || written.trimmed().isEmpty()) return trimmed;
+    return PathExists(ResolveEntryLocation(written.toString(), playlistFolder)) ? written : trimmed;
+}
 
 }  // namespace
 
@@ -252,7 +263,8 @@ ReadResult ReadPls(const QByteArray& bytes, const QString& playlistFolder, const
                     bytesAsName.isNull()
                         ? QStringView()
                         : bytesAsName.sliced(bytesAsName.indexOf(u'=') + 1).trimmed();
-                section.addFile(filed, value, valueBytes, playlistFolder, number);
+                section.addFile(filed, FileValue(line.sliced(equals + 1), value, playlistFolder),
+                                valueBytes, playlistFolder, number);
             } else if (const QStringView titled = KeyNumber(key, u"title"); !titled.isEmpty())
                 // A title is written as it is, blanks included; only the line's end goes.
                 section.addTitle(titled, line.sliced(equals + 1));

@@ -58,11 +58,14 @@ void KeepEntry(PlaylistContents& contents, PlaylistEntry entry, CarriedInfo info
     // Entries of one folder share its text, as those added from the browser do.
     if (!contents.entries.isEmpty() && contents.entries.constLast().folder == entry.folder)
         entry.folder = contents.entries.constLast().folder;
-    const bool saysNothing = info.title == QStringLiteral("?-?") && info.seconds.value_or(0) == 0;
+    const bool saysNothing = info.title == QStringLiteral("?-?") && info.seconds.value_or(0) == 0 &&
+                             info.milliseconds == 0;
     if (!saysNothing) {
         entry.title = std::move(info.title);
         entry.seconds = info.seconds;
+        entry.milliseconds = info.milliseconds;
     }
+    entry.m3u = std::move(info.m3u);
     contents.entries.append(std::move(entry));
 }
 

@@ -22,6 +22,8 @@ bool LooksBinary(QStringView text);
 struct CarriedInfo {
     std::optional<QString> title;
     std::optional<int> seconds;
+    int milliseconds = 0;
+    M3uEntryExtras m3u;
 };
 
 // A length as a playlist writes it: whole seconds, maybe negative (-1, a stream); a fraction

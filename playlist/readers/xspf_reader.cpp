@@ -42,13 +42,14 @@ QString FolderUri(const QString& folder) {
                                                                              : folder + u'/');
 }
 
-// A length in milliseconds, as whole seconds; none when it is not a count of them.
-std::optional<int> SecondsOfDuration(QStringView text) {
+// A length in milliseconds, as whole seconds and the thousandths beyond them; nothing when it is
+// not a count of them.
+void TakeDuration(QStringView text, CarriedInfo& info) {
     bool ok = false;
     const qint64 milliseconds = text.trimmed().toLongLong(&ok);
-    if (!ok || milliseconds < 0 || milliseconds / 1000 > std::numeric_limits<int>::max())
-        return std::nullopt;
-    return int(milliseconds / 1000);
+    if (!ok || milliseconds < 0 || milliseconds / 1000 > std::numeric_limits<int>::max()) return;
+    info.seconds = int(milliseconds / 1000);
+    info.milliseconds = int(milliseconds % 1000);
 }
 
 // The text of an element whose words are read. No entry's location or title is longer than a line
@@ -222,7 +223,7 @@ private:
         // An empty title says nothing: the entry is written as one without a title.
         if (track_.title && !track_.title->overLong && !track_.title->text.isEmpty())
             info.title = track_.title->text;
-        if (track_.duration) info.seconds = SecondsOfDuration(track_.duration->text);
+        if (track_.duration) TakeDuration(track_.duration->text, info);
         AppendEntry(contents_, ResolveReference(track_.locationBase, location, playlistFolder_),
                     playlistFolder_, track_.locationLine, std::move(info));
     }

@@ -70,6 +70,9 @@ TEST(CarriedTitles, OpenAndSaveKeepEveryTitleAndLength) {
                 const ReadResult saved = ReadPlaylistFile(path);
                 ASSERT_TRUE(saved.contents) << saved.error.toStdString();
                 PlaylistEntries expected = original.contents->entries;
+                // Only an M3U says again what an extended M3U said beyond titles and lengths.
+                if (type != PlaylistType::M3U)
+                    for (PlaylistEntry& entry : expected) entry.m3u = {};
                 // The save with tags titles a file that carried nothing by its name, its length
                 // unknown (the sample's files aren't there).
                 for (PlaylistEntry& entry : expected) {
@@ -105,14 +108,62 @@ TEST(CarriedTitles, SaveAsXspfAndOpenKeepTitlesAndKnownLengths) {
         EXPECT_EQ(user.messages(), QStringList());
 
         PlaylistEntries expected = original.contents->entries;
-        for (PlaylistEntry& entry : expected)
+        for (PlaylistEntry& entry : expected) {
             if (entry.seconds.value_or(0) <= 0) entry.seconds.reset();
+            entry.m3u = {};
+        }
         auto reader = OpenMainWindow();
         SelectPlaylistType(*reader, PlaylistType::PLS);
         reader->OpenPlaylistFile(path);
         EXPECT_EQ(reader->playlist().entries(), expected);
         EXPECT_EQ(reader->cmbPLType->currentIndex(), static_cast<int>(PlaylistType::PLS));
         EXPECT_EQ(reader->txtPLName->text(), u"Вечер & <ночь>");
+    }
+}
+
+// An extended M3U comes back from an M3U save as it came, its line ends aside: what IPTV lists and
+// players' options say of each entry, the "#EXTM3U" line's attributes and the "#PLAYLIST:" name.
+TEST(CarriedTitles, AnExtendedM3uComesBackFromAnM3uSaveByteForByte) {
+    const QString song = WorkPath(QStringLiteral("song.mp3"));
+    const struct {
+        const char* name;
+        QByteArray text;
+        QString title = QString();  // the name box's after opening
+    } cases[] = {
+        {"an IPTV list",
+         "#EXTM3U url-tvg=\"http://epg.example.com/guide.xml\" tvg-shift=\"2\"\n"
+         "#PLAYLIST:Evening TV\n"
+         "#EXTINF:-1 tvg-id=\"news.1\" tvg-logo=\"http://logo.example.com/n,1.png\" "
+         "group-title=\"News\",News One, HD\n"
+         "#EXTGRP:News\n#EXTVLCOPT:http-user-agent=Mozilla/5.0\n"
+         "#EXTVLCOPT:http-referrer=http://example.com/\n"
+         "http://stream.example.com/news1.m3u8\n"
+         "#EXTINF:-1 tvg-id=\"\" group-title=\"Sport\",Sport\n"
+         "#KODIPROP:inputstream=inputstream.adaptive\nhttp://stream.example.com/sport.ts\n",
+         "Evening TV"},
+        {"options before the #EXTINF, a local file, a stream without attributes",
+         "#EXTM3U\n#EXTVLCOPT:start-time=10\n#EXTVLCOPT:stop-time=20\n#EXTINF:215,Artist - Song\n" +
+             song.toUtf8() + "\n#EXTINF:-1,Radio\nhttp://h/r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString opened = WorkPath(QString::fromUtf8(c.name) + QStringLiteral(".m3u"));
+        WriteBytes(opened, c.text);
+        auto window = OpenMainWindow();
+        const QString nameBefore = window->txtPLName->text();
+        window->OpenPlaylistFile(opened);
+        EXPECT_EQ(window->txtPLName->text(), c.title.isNull() ? nameBefore : c.title);
+        const QString saved = WorkPath(QString::fromUtf8(c.name) + QStringLiteral(" saved.m3u"));
+        EXPECT_EQ(Save(*window, PlaylistType::M3U, SaveKind::Plain, saved), QStringList());
+        // Lines end in CR LF, and the saved text in one more, as every save writes.
+        QByteArray expected = c.text;
+        expected.replace("\n", "\r\n").append("\r\n");
+        EXPECT_EQ(ReadBytes(saved).toStdString(), expected.toStdString());
+
+        // The opening is one step, the name and the heading with it.
+        window->playlist().history().undo();
+        EXPECT_EQ(window->txtPLName->text(), nameBefore);
+        EXPECT_EQ(window->playlist().m3uHeading(), M3uHeading());
     }
 }
 

@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -113,13 +115,15 @@ const Player kPlayers[] = {
 };
 
 // The ways the program saves: plain, as sent to a player, with tags, and for moving with the
-// playlist in the music's folder, beside it and above it. XSPF has no save for moving: that save
-// writes the type selector's types.
+// playlist in the music's folder, beside it, above it and in a folder reached through a link
+// (read from the link's path and from the real one). XSPF has no save for moving: that save writes
+// the type selector's types.
 struct SaveKind {
     const char* name;
     PlaylistTarget target;
     bool withTags;
     std::optional<const char*> movingTo;  // the playlist's folder under the root
+    bool throughLink = false;             // that folder a link to "Deep/a/b/c"
 };
 const SaveKind kSaveKinds[] = {
     {"plain", PlaylistTarget::SaveFile, false, std::nullopt},
@@ -128,6 +132,7 @@ const SaveKind kSaveKinds[] = {
     {"for moving, in the music folder", PlaylistTarget::SaveFile, false, "Music"},
     {"for moving, beside it", PlaylistTarget::SaveFile, false, "Lists"},
     {"for moving, above it", PlaylistTarget::SaveFile, false, ""},
+    {"for moving, into a linked folder", PlaylistTarget::SaveFile, false, "Linked", true},
 };
 
 // A second of silence as a WAV file (8 kHz, 8 bits, mono): every player opens it, whatever its
@@ -161,6 +166,26 @@ QByteArray SilentWav() {
     return wav;
 }
 
+// The file whose name ends in a blank becomes a tagged MP3, made by sox: the save with tags reads
+// its tags by its content, whatever its name ends with. Returns its index among the entries.
+qsizetype MakeBlankEndedFileATaggedMp3(const PlaylistEntries& entries) {
+    const auto blankEnded =
+        std::find_if(entries.begin(), entries.end(),
+                     [](const PlaylistEntry& e) { return e.fileName.endsWith(u' '); });
+    EXPECT_NE(blankEnded, entries.end());
+    if (blankEnded == entries.end()) return -1;
+    const QString mp3 = WorkPath(QStringLiteral("tagged.mp3"));
+    QProcess sox;
+    sox.start(QStringLiteral("sox"), {"-n", "-r", "8000", "-c", "1", "--comment", "Title=Quiet",
+                                      "--comment", "Artist=Nobody", mp3, "trim", "0", "1"});
+    EXPECT_TRUE(sox.waitForFinished(20000) && sox.exitCode() == 0)
+        << "sox made no MP3: " << sox.readAllStandardError().toStdString();
+    const QString path = EntryPath(*blankEnded);
+    QFile::remove(path);
+    EXPECT_TRUE(QFile::copy(mp3, path));
+    return blankEnded - entries.begin();
+}
+
 // The file an entry of a player names: a file URI's path decoded to its bytes, a path as it is.
 std::optional<std::pair<dev_t, ino_t>> FileOf(QByteArray entry) {
     if (entry.startsWith("file://localhost/")) entry.remove(0, 16);
@@ -189,6 +214,7 @@ TEST_P(PlayerInterop, FindsEveryNameTheProgramWrites) {
 
     const QString root = WorkPath(QStringLiteral("root"));
     const PlaylistEntries entries = MakeTrickyFiles(root, SilentWav());
+    const qsizetype tagged = MakeBlankEndedFileATaggedMp3(entries);
     std::map<std::pair<dev_t, ino_t>, qsizetype> indexOfFile;
     for (qsizetype i = 0; i < entries.size(); ++i)
         indexOfFile[*FileOf(EncodeFileName(EntryPath(entries[i])))] = i;
@@ -198,10 +224,19 @@ TEST_P(PlayerInterop, FindsEveryNameTheProgramWrites) {
         for (const SaveKind& kind : kSaveKinds) {
             if (kind.movingTo && type == PlaylistType::XSPF) continue;
             const QString folder = root + u'/' + QString::fromUtf8(kind.movingTo.value_or("Lists"));
-            QDir().mkpath(folder);
+            const QString realFolder =
+                kind.throughLink ? root + QStringLiteral("/Deep/a/b/c") : folder;
+            QDir().mkpath(realFolder);
+            if (kind.throughLink && !QFileInfo(folder).isSymLink()) {
+                ASSERT_TRUE(QFile::link(realFolder, folder));
+            }
             PlaylistEntries saved = entries;
-            if (kind.withTags)
+            if (kind.withTags) {
                 for (PlaylistEntry& entry : saved) entry = EntryWithTags(entry);
+                if (tagged >= 0) {
+                    EXPECT_EQ(saved[tagged].title, u"Nobody - Quiet");
+                }
+            }
             if (kind.movingTo) saved = EntriesRelativeTo(saved, folder, type, sameDrive, u'/');
             QString text;
             AppendPlaylistLines(text, type, kind.target, saved, QStringLiteral("Tricky"), u'/');
@@ -209,35 +244,40 @@ TEST_P(PlayerInterop, FindsEveryNameTheProgramWrites) {
             ASSERT_EQ(WritePlaylistFile(playlist, text).status,
                       PlaylistFileResult::Status::Written);
 
-            const PlayerReading reading = player.read(playlist);
-            const std::string where =
-                std::string(player.name) + ", " + NameOf(type) + ", " + kind.name;
-            ASSERT_TRUE(reading.failure.isEmpty())
-                << where << ": " << reading.failure.toStdString();
-            // Each entry names its own file, in the playlist's order; the names no entry found
-            // and the entries that name none of the files are shown.
-            QList<qsizetype> order;
-            QStringList strangers;
-            for (const QByteArray& entry : reading.entries) {
-                const std::optional<std::pair<dev_t, ino_t>> file = FileOf(entry);
-                if (file && indexOfFile.contains(*file))
-                    order.append(indexOfFile[*file]);
-                else
-                    strangers.append(
-                        QString::fromUtf8(entry).replace(u'\n', QStringLiteral("\\n")));
+            QStringList readFrom = {playlist};
+            if (kind.throughLink)
+                readFrom << realFolder + QStringLiteral("/tricky.") + PlaylistExtension(type);
+            for (const QString& opened : readFrom) {
+                const PlayerReading reading = player.read(opened);
+                const std::string where = std::string(player.name) + ", " + NameOf(type) + ", " +
+                                          kind.name + ", read from " + opened.toStdString();
+                ASSERT_TRUE(reading.failure.isEmpty())
+                    << where << ": " << reading.failure.toStdString();
+                // Each entry names its own file, in the playlist's order; the names no entry found
+                // and the entries that name none of the files are shown.
+                QList<qsizetype> order;
+                QStringList strangers;
+                for (const QByteArray& entry : reading.entries) {
+                    const std::optional<std::pair<dev_t, ino_t>> file = FileOf(entry);
+                    if (file && indexOfFile.contains(*file))
+                        order.append(indexOfFile[*file]);
+                    else
+                        strangers.append(
+                            QString::fromUtf8(entry).replace(u'\n', QStringLiteral("\\n")));
+                }
+                QStringList missed;
+                QList<qsizetype> expected;
+                for (qsizetype i = 0; i < entries.size(); ++i) {
+                    expected.append(i);
+                    if (!order.contains(i)) missed.append(Shown(entries[i]));
+                }
+                EXPECT_EQ(order, expected)
+                    << where << ": found " << entries.size() - missed.size() << " of "
+                    << entries.size() << "\n  missed: " << missed.join(u", ").toStdString()
+                    << "\n  entries naming none of the files: "
+                    << strangers.join(u", ").toStdString() << "\n  the playlist:\n"
+                    << text.toStdString();
             }
-            QStringList missed;
-            QList<qsizetype> expected;
-            for (qsizetype i = 0; i < entries.size(); ++i) {
-                expected.append(i);
-                if (!order.contains(i)) missed.append(Shown(entries[i]));
-            }
-            EXPECT_EQ(order, expected)
-                << where << ": found " << entries.size() - missed.size() << " of " << entries.size()
-                << "\n  missed: " << missed.join(u", ").toStdString()
-                << "\n  entries naming none of the files: " << strangers.join(u", ").toStdString()
-                << "\n  the playlist:\n"
-                << text.toStdString();
         }
     }
 }

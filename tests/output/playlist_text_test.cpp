@@ -5,6 +5,7 @@
 
 #include <QDir>
 
+#include "playlist/readers/playlist_readers.h"
 #include "tests/support/playlist_entries.h"
 #include "tests/support/playlist_type_names.h"
 
@@ -217,4 +218,35 @@ TEST(PlaylistText, KeptPlaylistIsAnExtendedM3uWithItsName) {
     EXPECT_EQ(text, QStringLiteral("#EXTM3U\r\n#PLAYLIST:Best mix\r\n#EXTINF:0,?-?\r\n") +
                         QDir::toNativeSeparators("/m/a.mp3") +
                         "\r\n#EXTINF:-1,Radio, with commas\r\nhttp://radio.example:8000/live\r\n");
+}
+
+// An XSPF's locations are URIs: an address is written with what a URI can't hold escaped, its own
+// escapes and reserved characters as they are. Lengths go to the millisecond, and come back so.
+TEST(PlaylistText, XspfWritesAddressesAsUrisAndExactLengths) {
+    PlaylistEntries entries =
+        EntriesOf({"a b.mp3", "100%.mp3", "x%20y?q=1&r=\u00fc#t", "c.mp3"},
+                  {"http://example.com", "http://example.com", "http://example.com", "/m"});
+    entries[1].seconds = 1;
+    entries[1].milliseconds = 500;
+    entries[2].seconds = 0;
+    entries[2].milliseconds = 999;
+    entries[3].seconds = -1;
+    QString text;
+    AppendPlaylistLines(text, PlaylistType::XSPF, PlaylistTarget::SaveFile, entries, QString(),
+                        u'/');
+    EXPECT_TRUE(text.contains(u"<location>http://example.com/a%20b.mp3</location>"));
+    EXPECT_TRUE(
+        text.contains(u"<location>http://example.com/100%25.mp3</location>\r\n"
+                      "<duration>1500</duration>"));
+    EXPECT_TRUE(
+        text.contains(u"<location>http://example.com/x%20y?q=1&amp;r=%C3%BC#t</location>"
+                      "\r\n<duration>999</duration>"));
+    EXPECT_TRUE(text.contains(u"<location>file:///m/c.mp3</location>\r\n</track>"));
+
+    const ReadResult read = ReadXspf(text.toUtf8(), QStringLiteral("/m"));
+    ASSERT_TRUE(read.contents);
+    const PlaylistEntries& back = read.contents->entries;
+    ASSERT_EQ(back.size(), 4);
+    EXPECT_EQ(std::pair(back[1].seconds, back[1].milliseconds), std::pair(std::optional(1), 500));
+    EXPECT_EQ(std::pair(back[2].seconds, back[2].milliseconds), std::pair(std::optional(0), 999));
 }

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringDecoder>
@@ -232,6 +233,18 @@ TEST(PlsReader, KeepsEachEntrysLengthAndTitle) {
          {7}},
     };
     for (const CarriedCase& c : cases) ExpectCarries(ReadPls, c);
+}
+
+// A FileN value keeps blanks at its ends where they belong to a file's name beside the playlist,
+// as the save for moving writes one; elsewhere they are the INI form's and go.
+TEST(PlsReader, KeepsTheBlanksOfANameThatHasThem) {
+    const QString folder = QFileInfo(WorkPath(QStringLiteral("x"))).absolutePath();
+    WriteBytes(WorkPath(QStringLiteral(" intro.mp3")), "x");
+    const ReadResult read =
+        ReadPls("[playlist]\nFile1= intro.mp3\nFile2= outro.mp3 \nFile3=  \n", folder);
+    ASSERT_TRUE(read.contents);
+    EXPECT_EQ(FileNamesOf(read.contents->entries),
+              QStringList({QStringLiteral(" intro.mp3"), QStringLiteral("outro.mp3")}));
 }
 
 TEST(WplReader, ReadsMediaAndTitle) {

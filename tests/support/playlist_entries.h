@@ -36,5 +36,9 @@ inline void PrintTo(const PlaylistEntry& entry, std::ostream* out) {
     *out << '{' << entry.folder.toStdString() << " | " << entry.fileName.toStdString() << " | "
          << (entry.title ? '"' + entry.title->toStdString() + '"' : std::string("no title"))
          << " | " << (entry.seconds ? std::to_string(*entry.seconds) : std::string("no length"))
-         << '}';
+         << (entry.milliseconds ? '.' + std::to_string(entry.milliseconds) : std::string());
+    if (entry.m3u != M3uEntryExtras())
+        *out << " | M3U: [" << entry.m3u.extInfAttributes.toStdString() << "] "
+             << entry.m3u.lines.join(u' ').toStdString();
+    *out << '}';
 }

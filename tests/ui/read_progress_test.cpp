@@ -19,8 +19,9 @@
 namespace {
 
 ReadResult OneEntry(const ReadStop& /*stop*/ = {}) {
-    return {PlaylistContents{{EntryOfPath(QStringLiteral("/m/a.mp3"))}, QString(), {}, false},
-            QString()};
+    PlaylistContents contents;
+    contents.entries = {EntryOfPath(QStringLiteral("/m/a.mp3"))};
+    return {std::move(contents), QString()};
 }
 
 // A read that lasts until the test lets it end, as a slow disk's would. The worker may outlive
