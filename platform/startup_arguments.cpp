@@ -2,12 +2,14 @@
 #include "platform/startup_arguments.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 
 #include "platform/app_info.h"
 #include "playlist/file_name_codec.h"
 
-const char* const kCommandKeysText =
+const char* const kCommandKeysText = QT_TRANSLATE_NOOP(
+    "StartupArguments",
     "Keys (the playlist's and the folder list's commands are also in their context menus):\n"
     "  Ctrl+N                Новый\n"
     "  Ctrl+O                Открыть\n"
@@ -35,7 +37,7 @@ const char* const kCommandKeysText =
     "  Insert                Добавить папку (in the folder list)\n"
     "  Shift+Insert          Добавить с подпапками (in the folder list)\n"
     "  F2                    Настройки\n"
-    "  F1                    О программе\n";
+    "  F1                    О программе\n");
 
 QStringList ArgumentsAfterProgram(int argc, char** argv) {
     QStringList arguments;
@@ -56,7 +58,7 @@ StartupRequest ReadStartupArguments(const QStringList& arguments, const QString&
             "Composes media playlists (M3U, PLS, WPL, XSPF).\n\n"
             "A playlist file (.m3u, .m3u8, .pls, .wpl, .xspf) is opened, media files are "
             "added to the playlist,\na folder is shown in the file browser.\n\n") +
-        QString::fromUtf8(kCommandKeysText));
+        QCoreApplication::translate("StartupArguments", kCommandKeysText));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("FILE|FOLDER"),

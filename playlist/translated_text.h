@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+// A text the user reads, kept in a constant: translated each time it is read, as the language is
+// chosen at start, after constants are made. Its source is marked for lupdate with
+// QT_TRANSLATE_NOOP in the same context.
+struct TranslatedText {
+    const char* context;
+    const char* source;
+
+    QString toString() const { return QCoreApplication::translate(context, source); }
+    operator QString() const { return toString(); }  // NOLINT(google-explicit-constructor)
+    friend bool operator==(const QString& text, const TranslatedText& translated) {
+        return text == translated.toString();
+    }
+};
