@@ -35,8 +35,8 @@ QString ChooseLanguage(const QStringList& uiLanguages, const QStringList& transl
 }
 
 ProgramLanguage::ProgramLanguage(const QString& language) : language_(language) {
-    if (language_ != kSourceLanguage &&
-        program_.load(QStringLiteral("lyrantel_") + language_, kTranslationsFolder))
+    // The Russian translation holds only --help's texts, which are written in English.
+    if (program_.load(QStringLiteral("lyrantel_") + language_, kTranslationsFolder))
         QCoreApplication::installTranslator(&program_);
     if (qt_.load(QStringLiteral("qtbase_") + language_,
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

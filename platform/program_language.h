@@ -6,8 +6,8 @@
 #include <QStringList>
 #include <QTranslator>
 
-// The languages the program has a translation to, embedded in it ("en"). Its texts are written in
-// Russian, which needs none.
+// The languages the program has a translation to, embedded in it ("en", "ru"). Its texts are
+// written in Russian; the Russian translation holds only --help's, which are written in English.
 QStringList ProgramTranslations();
 
 // The language the program speaks, chosen once at start from the system's UI languages: the first
@@ -16,8 +16,8 @@ QStringList ProgramTranslations();
 // to it; English for any other.
 QString ChooseLanguage(const QStringList& uiLanguages, const QStringList& translations);
 
-// Speaks `language` while it lives: installs the program's translation to it, if it is not the
-// Russian of the texts, and Qt's own texts (dialogs, the text boxes' menus, --help's words) in it.
+// Speaks `language` while it lives: installs the program's translation to it and Qt's own texts
+// (dialogs, the text boxes' menus, --help's words) in it.
 class ProgramLanguage {
 public:
     explicit ProgramLanguage(const QString& language = ChooseLanguage(

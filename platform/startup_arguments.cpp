@@ -39,6 +39,10 @@ const char* const kCommandKeysText = QT_TRANSLATE_NOOP(
     "  F2                    Настройки\n"
     "  F1                    О программе\n");
 
+// The context of Qt's own words of the usage line, which Qt's translation holds: named by a
+// constant, so that lupdate leaves them out of the program's.
+constexpr const char* kQtParserContext = "QCommandLineParser";
+
 QStringList ArgumentsAfterProgram(int argc, char** argv) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i) {
@@ -54,16 +58,19 @@ QStringList ArgumentsAfterProgram(int argc, char** argv) {
 StartupRequest ReadStartupArguments(const QStringList& arguments, const QString& workingFolder) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral(
+        QCoreApplication::translate(
+            "StartupArguments",
             "Composes media playlists (M3U, PLS, WPL, XSPF).\n\n"
             "A playlist file (.m3u, .m3u8, .pls, .wpl, .xspf) is opened, media files are "
             "added to the playlist,\na folder is shown in the file browser.\n\n") +
         QCoreApplication::translate("StartupArguments", kCommandKeysText));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("FILE|FOLDER"),
-                                 QStringLiteral("Playlists, media files or a folder to open."),
-                                 QStringLiteral("[FILE|FOLDER]..."));
+    parser.addPositionalArgument(
+        QStringLiteral("FILE|FOLDER"),
+        QCoreApplication::translate("StartupArguments",
+                                    "Playlists, media files or a folder to open."),
+        QStringLiteral("[FILE|FOLDER]..."));
 
     StartupRequest request;
     // The program's name comes first, as in argv.
@@ -74,10 +81,13 @@ StartupRequest ReadStartupArguments(const QStringList& arguments, const QString&
     }
     if (parser.isSet(help)) {
         request.action = StartupRequest::Action::Print;
-        // The usage line names the executable as it was started; the help names the command.
+        // The usage line names the executable as it was started; the help names the command. Its
+        // words are Qt's, in the chosen language.
         const QString help = parser.helpText();
+        const QString options = QCoreApplication::translate(kQtParserContext, "[options]");
         request.text =
-            QStringLiteral("Usage: ") + kProgramName + help.mid(help.indexOf(u" [options]"));
+            QCoreApplication::translate(kQtParserContext, "Usage: %1").arg(kProgramName) +
+            help.mid(help.indexOf(u' ' + options));
         return request;
     }
     if (parser.isSet(version)) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Fails when a text of the sources has no finished translation: lupdate brings a temporary copy of
-# each translations/*.ts up to date with the sources, and any entry it then marks unfinished (a
+# each translations/*.ts up to date with its sources, and any entry it then marks unfinished (a
 # text added or changed since, or never translated) or whose translation is empty is reported.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,8 +13,11 @@ status=0
 for ts in translations/*.ts; do
     copy="$work/$(basename "$ts")"
     cp "$ts" "$copy"
+    # The Russian translation holds only --help's texts, which are written in English.
+    sources=(app ui platform output playlist)
+    [ "$(basename "$ts")" = lyrantel_ru.ts ] && sources=(platform/startup_arguments.cpp)
     "$lupdate" -silent -source-language ru_RU -locations none -no-obsolete -I . \
-        app ui platform output playlist -ts "$copy"
+        "${sources[@]}" -ts "$copy"
     python3 - "$ts" "$copy" <<'PY' || status=1
 import sys
 import xml.etree.ElementTree as ET

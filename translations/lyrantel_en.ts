@@ -452,6 +452,24 @@ Do you want to replace it?</translation>
   F1                    About
 </translation>
     </message>
+    <message>
+        <source>Composes media playlists (M3U, PLS, WPL, XSPF).
+
+A playlist file (.m3u, .m3u8, .pls, .wpl, .xspf) is opened, media files are added to the playlist,
+a folder is shown in the file browser.
+
+</source>
+        <translation>Composes media playlists (M3U, PLS, WPL, XSPF).
+
+A playlist file (.m3u, .m3u8, .pls, .wpl, .xspf) is opened, media files are added to the playlist,
+a folder is shown in the file browser.
+
+</translation>
+    </message>
+    <message>
+        <source>Playlists, media files or a folder to open.</source>
+        <translation>Playlists, media files or a folder to open.</translation>
+    </message>
 </context>
 <context>
     <name>TemporaryFolder</name>

@@ -34,7 +34,7 @@ TEST(Language, TheFirstOfTheSystemsLanguagesChooses) {
         SCOPED_TRACE(row.uiLanguages.join(u'|').toStdString());
         EXPECT_EQ(ChooseLanguage(row.uiLanguages, row.translations), row.chosen);
     }
-    EXPECT_EQ(ProgramTranslations(), QStringList{"en"});
+    EXPECT_EQ(ProgramTranslations(), (QStringList{"en", "ru"}));
 }
 
 // The real window started with the system's language set as a desktop sets it, in a child process
