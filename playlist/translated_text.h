@@ -12,7 +12,8 @@ struct TranslatedText {
     const char* source;
 
     QString toString() const { return QCoreApplication::translate(context, source); }
-    operator QString() const { return toString(); }  // NOLINT(google-explicit-constructor)
+    // Where a QString is wanted, as the constants were QStrings before.
+    operator QString() const { return toString(); }
     friend bool operator==(const QString& text, const TranslatedText& translated) {
         return text == translated.toString();
     }
