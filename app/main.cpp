@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include <QApplication>
 #include <QDir>
-#include <QLibraryInfo>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTimer>
-#include <QTranslator>
 #include <cstdio>
 
 #include "platform/app_info.h"
 #include "platform/end_requests.h"
+#include "platform/program_language.h"
 #include "platform/single_instance.h"
 #include "platform/startup_arguments.h"
 #include "ui/frm_main.h"
@@ -37,10 +36,13 @@ QString NotTakenWarning() {
 
 // The main window is the program: creating it runs its load step, closing it ends the run.
 int main(int argc, char** argv) {
-    // --help and --version answer before any window system is needed.
-    const StartupRequest request =
+    // --help and --version answer before any window system is needed, in the chosen language.
+    StartupRequest request =
         ReadStartupArguments(ArgumentsAfterProgram(argc, argv), QDir::currentPath());
     if (request.action != StartupRequest::Action::Run) {
+        const QCoreApplication answer(argc, argv);
+        const ProgramLanguage language;
+        request = ReadStartupArguments(ArgumentsAfterProgram(argc, argv), QDir::currentPath());
         const bool failed = request.action == StartupRequest::Action::Fail;
         std::fputs(request.text.toLocal8Bit().constData(), failed ? stderr : stdout);
         return failed ? 2 : 0;
@@ -71,13 +73,10 @@ int main(int argc, char** argv) {
     }
 
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    // Qt's own dialogs (the Save dialog, the message boxes' buttons) speak the program's language
-    // where Qt's Russian translation is installed.
-    QTranslator qtRussian;
-    if (qtRussian.load(QStringLiteral("qtbase_ru"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtRussian);
-    MissingQtTexts missingQtTexts;
+    // The program's texts and Qt's own (the Save dialog, the message boxes' buttons) speak the
+    // language chosen from the system's.
+    const ProgramLanguage language;
+    MissingQtTexts missingQtTexts(language.qtTexts());
     QApplication::installTranslator(&missingQtTexts);
 
     frmMain window;

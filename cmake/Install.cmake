@@ -33,18 +33,34 @@ install(FILES ${PROJECT_SOURCE_DIR}/cmake/debian/copyright
 install(FILES ${PROJECT_SOURCE_DIR}/cmake/debian/lintian-overrides
   DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME lyrantel)
 
-# The man page is written from the program's own --help and --version, so the two never disagree.
+# The man pages, in English and in Russian, are written from the program's own --help and --version
+# in each language, so the two never disagree. help2man reads the text as UTF-8 in the C.UTF-8
+# locale, which it also hands to the program: a script of each language starts the program with
+# LANGUAGE set after that. It takes the Russian page's name line from a file, as it would not read
+# one from its command line as UTF-8.
 find_program(HELP2MAN_PROGRAM help2man)
 if(HELP2MAN_PROGRAM)
-  add_custom_command(OUTPUT lyrantel.1.gz
-    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8
-      ${HELP2MAN_PROGRAM} --no-info --locale=C.UTF-8 --section=1 "--name=compose media playlists (M3U, PLS, WPL, XSPF)"
-      --output=lyrantel.1 $<TARGET_FILE:lyrantel>
-    COMMAND ${GZIP_PROGRAM} -9nf lyrantel.1
-    DEPENDS lyrantel VERBATIM)
-  add_custom_target(man_page ALL DEPENDS lyrantel.1.gz)
-  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/lyrantel.1.gz
+  set(man_languages en ru)
+  set(man_name_en "--name=compose media playlists (M3U, PLS, WPL, XSPF)")
+  set(man_name_ru "--include=${PROJECT_SOURCE_DIR}/cmake/lyrantel.ru.h2m")
+  set(man_pages)
+  foreach(language ${man_languages})
+    file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/man/${language}/lyrantel
+      CONTENT "#!/bin/sh\nLANGUAGE=${language} exec '$<TARGET_FILE:lyrantel>' \"$@\"\n"
+      FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE)
+    add_custom_command(OUTPUT man/${language}/lyrantel.1.gz
+      COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8
+        ${HELP2MAN_PROGRAM} --no-info --locale=C.UTF-8 --section=1 "${man_name_${language}}"
+        --output=man/${language}/lyrantel.1 man/${language}/lyrantel
+      COMMAND ${GZIP_PROGRAM} -9nf man/${language}/lyrantel.1
+      DEPENDS lyrantel ${PROJECT_SOURCE_DIR}/cmake/lyrantel.ru.h2m VERBATIM)
+    list(APPEND man_pages man/${language}/lyrantel.1.gz)
+  endforeach()
+  add_custom_target(man_page ALL DEPENDS ${man_pages})
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/man/en/lyrantel.1.gz
     DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/man/ru/lyrantel.1.gz
+    DESTINATION ${CMAKE_INSTALL_MANDIR}/ru/man1)
 else()
   message(WARNING "help2man not found: the build writes no man page (tools/install-deps.sh)")
 endif()
@@ -71,7 +87,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://example.org/lyrantel")
 # detector and the tag reader are loaded when first used, so it can't see them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libuchardet0, libtagc0")
-# Qt's own texts of standard dialogs in Russian; the program runs without them.
+# Qt's own texts of standard dialogs in the chosen language; the program runs without them.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 
 include(CPack)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "output/in_place_write.h"
 
+#include <QCoreApplication>
+
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -57,7 +59,9 @@ using Earlier = InPlaceWriteResult::Earlier;
 InPlaceWriteResult WriteOverOpenFile(int fd, const BytesSource& source) {
     struct stat file {};
     if (::fstat(fd, &file) != 0 || !S_ISREG(file.st_mode))
-        return {Earlier::Untouched, QStringLiteral("Это не обычный файл."), {}};
+        return {Earlier::Untouched,
+                QCoreApplication::translate("PlaylistFile", "Это не обычный файл."),
+                {}};
     std::optional<QByteArray> earlier = ReadWhole(fd);
     if (!earlier) return {Earlier::Untouched, SystemReason(), {}};
     const std::optional<QString> failure = WriteWhole(fd, source);

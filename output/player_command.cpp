@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "output/player_command.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "playlist/entry_path.h"
@@ -62,12 +63,14 @@ QString OtherPlayerCommandLine(const QString& command, const QString& playlistPa
 }
 
 QString TemporaryPlaylistFailedMessage(const QString& path, const QString& reason) {
-    return QStringLiteral("Не удалось записать временный список воспроизведения\n%1\n\n%2")
+    return QCoreApplication::translate(
+               "PlayerCommand", "Не удалось записать временный список воспроизведения\n%1\n\n%2")
         .arg(path, reason);
 }
 
 QString PlayerStartFailedMessage(const QString& commandLine, const QString& reason) {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "PlayerCommand",
                "Не удалось запустить проигрыватель:\n%1\n\n%2\n\nПроверьте команду в окне "
                "«Настройки».")
         .arg(commandLine, reason);

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "playlist/playlist_type.h"
+#include "playlist/translated_text.h"
 
 // The temporary playlist handed to a player: one fixed file name per type, in the Temp folder of
 // the application folder or in the user's private folder (see temporary_folder.h).
@@ -32,4 +33,5 @@ inline const QString kNotWplMessage = QStringLiteral("Not WPL PL type");
 QString TemporaryPlaylistFailedMessage(const QString& path, const QString& reason);
 // The command line, the system's reason and where to mend the command.
 QString PlayerStartFailedMessage(const QString& commandLine, const QString& reason);
-inline const QString kNoPlayerCommandReason = QStringLiteral("Команда проигрывателя не задана.");
+inline constexpr TranslatedText kNoPlayerCommandReason{
+    "PlayerCommand", QT_TRANSLATE_NOOP("PlayerCommand", "Команда проигрывателя не задана.")};

@@ -69,7 +69,7 @@ std::optional<QString> WriteInPlaceSaying(const QString& path, const BytesSource
             break;
     }
     const std::optional<QString> copy = KeepEarlierText(path, written.earlierText);
-    return *written.failure + (copy ? kEarlierTextKeptIn.arg(*copy) : kEarlierTextLost);
+    return *written.failure + (copy ? kEarlierTextKeptIn.toString().arg(*copy) : kEarlierTextLost);
 }
 
 #endif

@@ -5,6 +5,7 @@
 #include <QStringView>
 
 #include "output/text_encoding.h"
+#include "playlist/translated_text.h"
 
 struct PlaylistFileResult {
     enum class Status {
@@ -29,14 +30,23 @@ PlaylistFileResult WritePlaylistFile(const QString& path, QStringView text,
 // "Не удалось ...", the path, a blank line and the reason.
 QString SaveFailedMessage(const QString& path, const QString& reason);
 
-inline const QString kSaveFailedText =
-    QStringLiteral("Не удалось сохранить список воспроизведения в файл");
+inline constexpr TranslatedText kSaveFailedText{
+    "PlaylistFile",
+    QT_TRANSLATE_NOOP("PlaylistFile", "Не удалось сохранить список воспроизведения в файл")};
 // Added to the system's reason when a write in place failed half-way.
-inline const QString kEarlierTextRestored = QStringLiteral("\nПрежний текст файла восстановлен.");
-inline const QString kEarlierTextKeptIn =
-    QStringLiteral("\nПрежний текст файла восстановить не удалось; он сохранён в файле %1");
-inline const QString kEarlierTextLost =
-    QStringLiteral("\nПрежний текст файла не удалось ни восстановить, ни сохранить отдельно.");
-inline const QString kCharactersReplacedMessage = QStringLiteral(
-    "Некоторые имена содержат знаки, которых нет в кодировке системы; в файле они заменены "
-    "знаком «?».");
+inline constexpr TranslatedText kEarlierTextRestored{
+    "PlaylistFile", QT_TRANSLATE_NOOP("PlaylistFile", "\nПрежний текст файла восстановлен.")};
+inline constexpr TranslatedText kEarlierTextKeptIn{
+    "PlaylistFile",
+    QT_TRANSLATE_NOOP("PlaylistFile",
+                      "\nПрежний текст файла восстановить не удалось; он сохранён в файле %1")};
+inline constexpr TranslatedText kEarlierTextLost{
+    "PlaylistFile",
+    QT_TRANSLATE_NOOP("PlaylistFile",
+                      "\nПрежний текст файла не удалось ни восстановить, ни сохранить отдельно.")};
+inline constexpr TranslatedText kCharactersReplacedMessage{
+    "PlaylistFile",
+    QT_TRANSLATE_NOOP(
+        "PlaylistFile",
+        "Некоторые имена содержат знаки, которых нет в кодировке системы; в файле они заменены "
+        "знаком «?».")};

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "output/temporary_folder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -36,7 +37,8 @@ QByteArray Native(const QString& path) {
 std::optional<QString> RefuseLink(const QString& path) {
     struct stat entry {};
     if (::lstat(Native(path).constData(), &entry) == 0 && S_ISLNK(entry.st_mode))
-        return QStringLiteral("На месте файла — символьная ссылка; через неё список не пишется.");
+        return QCoreApplication::translate(
+            "TemporaryFolder", "На месте файла — символьная ссылка; через неё список не пишется.");
     return std::nullopt;
 }
 
@@ -106,12 +108,16 @@ std::optional<QString> PreparePrivateFolder(const QString& folder) {
     struct stat entry {};
     if (::lstat(Native(folder).constData(), &entry) != 0) return qt_error_string(errno);
     if (S_ISLNK(entry.st_mode))
-        return QStringLiteral("Это символьная ссылка, а не папка: она могла быть подложена.");
-    if (!S_ISDIR(entry.st_mode)) return QStringLiteral("Это не папка.");
+        return QCoreApplication::translate(
+            "TemporaryFolder", "Это символьная ссылка, а не папка: она могла быть подложена.");
+    if (!S_ISDIR(entry.st_mode))
+        return QCoreApplication::translate("TemporaryFolder", "Это не папка.");
     if (entry.st_uid != ::geteuid())
-        return QStringLiteral("Папка принадлежит другому пользователю.");
+        return QCoreApplication::translate("TemporaryFolder",
+                                           "Папка принадлежит другому пользователю.");
     if (entry.st_mode & (S_IWGRP | S_IWOTH))
-        return QStringLiteral("В папку могут писать другие пользователи.");
+        return QCoreApplication::translate("TemporaryFolder",
+                                           "В папку могут писать другие пользователи.");
     return std::nullopt;
 }
 
@@ -120,7 +126,7 @@ std::optional<QString> PreparePrivateFolder(const QString& folder) {
 // Windows gives every user's cache folder its own permissions; there is nothing more to check.
 std::optional<QString> PreparePrivateFolder(const QString& folder) {
     if (QDir().mkpath(folder)) return std::nullopt;
-    return QStringLiteral("Папку не удалось создать.");
+    return QCoreApplication::translate("TemporaryFolder", "Папку не удалось создать.");
 }
 
 #endif

@@ -6,6 +6,7 @@
 
 #include <string>
 #else
+#include <QCoreApplication>
 #include <QProcess>
 
 #include "platform/command_line.h"
@@ -41,7 +42,9 @@ ProcessStartResult StartProcess(const QString& commandLine, int showWindowState)
 
 ProcessStartResult StartProcess(const QString& commandLine, int /*showWindowState*/) {
     const std::optional<CommandLine> command = ParseCommandLine(commandLine);
-    if (!command) return Failure(QStringLiteral("В команде не указана программа."));
+    if (!command)
+        return Failure(
+            QCoreApplication::translate("ProcessStart", "В команде не указана программа."));
     QProcess process;
     process.setProgram(command->program);
     process.setArguments(command->arguments);

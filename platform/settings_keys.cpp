@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/settings_keys.h"
 
+#include <QCoreApplication>
+
 #include "platform/settings_store.h"
 
 namespace {
@@ -70,5 +72,7 @@ QString ChoiceValue(bool on, const QString& readAtLoad) {
 }
 
 QString SettingsNotStoredMessage(const QString& location, const QString& reason) {
-    return QStringLiteral("Не удалось сохранить настройки в файл\n%1\n\n%2").arg(location, reason);
+    return QCoreApplication::translate("Settings",
+                                       "Не удалось сохранить настройки в файл\n%1\n\n%2")
+        .arg(location, reason);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/settings_store.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 
 #ifndef Q_OS_WIN
@@ -52,7 +53,7 @@ std::optional<QString> WriteSetting(const QString& app, const QString& section, 
     store.setValue(section + u'/' + key, value);
     store.sync();  // the program ends right after its last write
     if (store.status() == QSettings::NoError) return std::nullopt;
-    return QStringLiteral("Нет доступа к разделу реестра.");
+    return QCoreApplication::translate("Settings", "Нет доступа к разделу реестра.");
 }
 
 #else
@@ -87,7 +88,8 @@ std::optional<QString> WriteSetting(const QString& app, const QString& section, 
                                     const QString& value) {
     const QString path = SettingsLocation(app);
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return QStringLiteral("Не удалось создать папку %1.").arg(QFileInfo(path).absolutePath());
+        return QCoreApplication::translate("Settings", "Не удалось создать папку %1.")
+            .arg(QFileInfo(path).absolutePath());
     // The lock QSettings takes on the same file: two copies ending together write one after the
     // other. A lock that can't be had (an unwritable folder) shows below as the write's failure.
     QLockFile lock(path + QStringLiteral(".lock"));

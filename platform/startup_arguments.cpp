@@ -2,12 +2,14 @@
 #include "platform/startup_arguments.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 
 #include "platform/app_info.h"
 #include "playlist/file_name_codec.h"
 
-const char* const kCommandKeysText =
+const char* const kCommandKeysText = QT_TRANSLATE_NOOP(
+    "StartupArguments",
     "Keys (the playlist's and the folder list's commands are also in their context menus):\n"
     "  Ctrl+N                Новый\n"
     "  Ctrl+O                Открыть\n"
@@ -35,7 +37,11 @@ const char* const kCommandKeysText =
     "  Insert                Добавить папку (in the folder list)\n"
     "  Shift+Insert          Добавить с подпапками (in the folder list)\n"
     "  F2                    Настройки\n"
-    "  F1                    О программе\n";
+    "  F1                    О программе\n");
+
+// The context of Qt's own words of the usage line, which Qt's translation holds: named by a
+// constant, so that lupdate leaves them out of the program's.
+constexpr const char* kQtParserContext = "QCommandLineParser";
 
 QStringList ArgumentsAfterProgram(int argc, char** argv) {
     QStringList arguments;
@@ -52,16 +58,19 @@ QStringList ArgumentsAfterProgram(int argc, char** argv) {
 StartupRequest ReadStartupArguments(const QStringList& arguments, const QString& workingFolder) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral(
+        QCoreApplication::translate(
+            "StartupArguments",
             "Composes media playlists (M3U, PLS, WPL, XSPF).\n\n"
             "A playlist file (.m3u, .m3u8, .pls, .wpl, .xspf) is opened, media files are "
             "added to the playlist,\na folder is shown in the file browser.\n\n") +
-        QString::fromUtf8(kCommandKeysText));
+        QCoreApplication::translate("StartupArguments", kCommandKeysText));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("FILE|FOLDER"),
-                                 QStringLiteral("Playlists, media files or a folder to open."),
-                                 QStringLiteral("[FILE|FOLDER]..."));
+    parser.addPositionalArgument(
+        QStringLiteral("FILE|FOLDER"),
+        QCoreApplication::translate("StartupArguments",
+                                    "Playlists, media files or a folder to open."),
+        QStringLiteral("[FILE|FOLDER]..."));
 
     StartupRequest request;
     // The program's name comes first, as in argv.
@@ -72,10 +81,13 @@ StartupRequest ReadStartupArguments(const QStringList& arguments, const QString&
     }
     if (parser.isSet(help)) {
         request.action = StartupRequest::Action::Print;
-        // The usage line names the executable as it was started; the help names the command.
+        // The usage line names the executable as it was started; the help names the command. Its
+        // words are Qt's, in the chosen language.
         const QString help = parser.helpText();
+        const QString options = QCoreApplication::translate(kQtParserContext, "[options]");
         request.text =
-            QStringLiteral("Usage: ") + kProgramName + help.mid(help.indexOf(u" [options]"));
+            QCoreApplication::translate(kQtParserContext, "Usage: %1").arg(kProgramName) +
+            help.mid(help.indexOf(u' ' + options));
         return request;
     }
     if (parser.isSet(version)) {

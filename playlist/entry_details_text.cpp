@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "playlist/entry_details_text.h"
 
+#include <QCoreApplication>
+
 #include "playlist/file_name_codec.h"
 
 QString SizeText(qint64 lengthInBytes) {
     // 64-bit on purpose: files of 2 GiB and more must not wrap into negative sizes.
     const qint64 kilobytes = lengthInBytes / 1024;
     const qint64 megabytes = kilobytes / 1024;
-    return QStringLiteral("%1 Мб (%2 Кб)").arg(megabytes).arg(kilobytes);
+    return QCoreApplication::translate("EntryDetails", "%1 Мб (%2 Кб)")
+        .arg(megabytes)
+        .arg(kilobytes);
 }
 
 QString TypeText(const QString& fileName) {
@@ -18,7 +22,7 @@ QString TypeText(const QString& fileName) {
 }
 
 QString PositionText(int position, int count) {
-    return QStringLiteral("%1 из %2").arg(position + 1).arg(count);
+    return QCoreApplication::translate("EntryDetails", "%1 из %2").arg(position + 1).arg(count);
 }
 
 QString OneLinePathText(QStringView path) {

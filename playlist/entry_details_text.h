@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include "playlist/translated_text.h"
+
 // Texts of the details panel for the selected entry.
 QString SizeText(qint64 lengthInBytes);         // "4 Мб (4882 Кб)"
 QString TypeText(const QString& fileName);      // the extension (no dot: last three), upper case
@@ -12,4 +14,5 @@ QString PositionText(int position, int count);  // "3 из 10" for position 2
 // which a Windows path would make ambiguous.
 QString OneLinePathText(QStringView path);
 
-inline const QString kUnmeasurableSizeText = QStringLiteral("файл недоступен");
+inline constexpr TranslatedText kUnmeasurableSizeText{
+    "EntryDetails", QT_TRANSLATE_NOOP("EntryDetails", "файл недоступен")};

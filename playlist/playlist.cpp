@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "playlist/playlist.h"
 
+#include <QCoreApplication>
 #include <QUndoCommand>
 #include <algorithm>
 #include <utility>
@@ -133,7 +134,7 @@ void Playlist::replaceAll(const PlaylistEntries& entries, const QString& what,
 void Playlist::removeRows(const RowSet& rows) {
     if (rows.empty() || rows.front() < 0 || rows.back() >= count()) return;
     const RowOrder kept = WithoutRows(count(), rows);
-    const QString what = QStringLiteral("удаление");
+    const QString what = QCoreApplication::translate("Playlist", "удаление");
     // One entry goes without a reset, so the list keeps where it was scrolled.
     if (rows.size() == 1)
         reorder(kept, what, [&] { model_.removeAt(rows.front()); });
@@ -145,18 +146,20 @@ void Playlist::moveRows(const RowSet& rows, int insertBefore) {
     if (rows.empty() || rows.front() < 0 || rows.back() >= count()) return;
     const RowOrder order = RowsMovedBefore(count(), rows, insertBefore);
     if (rows.size() == 1)
-        reorder(order, QStringLiteral("перемещение"),
+        reorder(order, QCoreApplication::translate("Playlist", "перемещение"),
                 [&] { model_.move(rows.front(), insertBefore); });
     else
-        rearrange(order, QStringLiteral("перемещение"));
+        rearrange(order, QCoreApplication::translate("Playlist", "перемещение"));
 }
 
 void Playlist::moveSelectedUp() {
-    rearrange(RowsMovedUp(count(), selectedRows_), QStringLiteral("перемещение"));
+    rearrange(RowsMovedUp(count(), selectedRows_),
+              QCoreApplication::translate("Playlist", "перемещение"));
 }
 
 void Playlist::moveSelectedDown() {
-    rearrange(RowsMovedDown(count(), selectedRows_), QStringLiteral("перемещение"));
+    rearrange(RowsMovedDown(count(), selectedRows_),
+              QCoreApplication::translate("Playlist", "перемещение"));
 }
 
 void Playlist::followEntries(const RowOrder& rows, qsizetype countBefore, const Selection& before) {
@@ -200,27 +203,31 @@ int Playlist::rearrange(const RowOrder& rows, const QString& what) {
 }
 
 int Playlist::sortByName() {
-    return rearrange(OrderByName(entries()), QStringLiteral("сортировку"));
+    return rearrange(OrderByName(entries()), QCoreApplication::translate("Playlist", "сортировку"));
 }
 
 int Playlist::sortByPath() {
-    return rearrange(OrderByPath(entries()), QStringLiteral("сортировку"));
+    return rearrange(OrderByPath(entries()), QCoreApplication::translate("Playlist", "сортировку"));
 }
 
 int Playlist::sortByTitle() {
-    return rearrange(OrderByTitle(entries()), QStringLiteral("сортировку"));
+    return rearrange(OrderByTitle(entries()),
+                     QCoreApplication::translate("Playlist", "сортировку"));
 }
 
 int Playlist::shuffle() {
-    return rearrange(ShuffledOrder(count()), QStringLiteral("перемешивание"));
+    return rearrange(ShuffledOrder(count()),
+                     QCoreApplication::translate("Playlist", "перемешивание"));
 }
 
 int Playlist::removeRepeats() {
-    return rearrange(WithoutRepeats(entries()), QStringLiteral("удаление повторов"));
+    return rearrange(WithoutRepeats(entries()),
+                     QCoreApplication::translate("Playlist", "удаление повторов"));
 }
 
 int Playlist::removeMissing() {
-    return rearrange(WithoutMissing(entries()), QStringLiteral("удаление отсутствующих"));
+    return rearrange(WithoutMissing(entries()),
+                     QCoreApplication::translate("Playlist", "удаление отсутствующих"));
 }
 
 int Playlist::find(const QString& text) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QUndoStack>
 #include <optional>
@@ -40,7 +41,7 @@ public:
     // playlist's limit, or how many changed places or went. `what` names the step ("Отменить
     // добавление").
     qsizetype append(const PlaylistEntries& entries,
-                     const QString& what = QStringLiteral("добавление"));
+                     const QString& what = QCoreApplication::translate("Playlist", "добавление"));
     // Replaces every entry with these, as far as they fit (opening a playlist file). Where the
     // playlist's name changes with them (`name`: the name box's text before and after), the step
     // takes the name back and makes it again with the entries, through nameRestored.

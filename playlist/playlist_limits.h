@@ -4,11 +4,15 @@
 #include <QString>
 #include <QStringView>
 
+#include "playlist/translated_text.h"
+
 // Positions and counts of the playlist are 16-bit signed, as players and stored files expect.
 inline constexpr int kMaxPlaylistEntries = 32767;
 
-inline const QString kPlaylistFullMessage =
-    QStringLiteral("В списке воспроизведения может быть не больше 32767 записей.");
+inline constexpr TranslatedText kPlaylistFullMessage{
+    "PlaylistLimits",
+    QT_TRANSLATE_NOOP("PlaylistLimits",
+                      "В списке воспроизведения может быть не больше 32767 записей.")};
 
 // The longest entry the program takes, in bytes of its path on disk (UTF-8, a name's bytes that
 // aren't UTF-8 one byte each) or of its address in UTF-8:

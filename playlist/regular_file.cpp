@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "playlist/regular_file.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #ifdef Q_OS_UNIX
@@ -12,7 +13,7 @@
 namespace {
 
 QString Reason(const QString& what) {
-    return QStringLiteral("Это %1, а не обычный файл.").arg(what);
+    return QCoreApplication::translate("RegularFile", "Это %1, а не обычный файл.").arg(what);
 }
 
 }  // namespace
@@ -21,11 +22,13 @@ QString Reason(const QString& what) {
 
 std::optional<QString> NotARegularFileReasonOfMode(unsigned mode) {
     if (S_ISREG(mode)) return std::nullopt;
-    if (S_ISFIFO(mode)) return Reason(QStringLiteral("именованный канал (FIFO)"));
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return Reason(QStringLiteral("устройство"));
-    if (S_ISSOCK(mode)) return Reason(QStringLiteral("сокет"));
-    if (S_ISDIR(mode)) return Reason(QStringLiteral("папка"));
-    return Reason(QStringLiteral("особый файл"));
+    if (S_ISFIFO(mode))
+        return Reason(QCoreApplication::translate("RegularFile", "именованный канал (FIFO)"));
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return Reason(QCoreApplication::translate("RegularFile", "устройство"));
+    if (S_ISSOCK(mode)) return Reason(QCoreApplication::translate("RegularFile", "сокет"));
+    if (S_ISDIR(mode)) return Reason(QCoreApplication::translate("RegularFile", "папка"));
+    return Reason(QCoreApplication::translate("RegularFile", "особый файл"));
 }
 
 std::optional<QString> NotARegularFileReason(const QString& path) {
@@ -40,7 +43,8 @@ std::optional<QString> NotARegularFileReason(const QString& path) {
 std::optional<QString> NotARegularFileReason(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists() || info.isFile()) return std::nullopt;
-    return Reason(info.isDir() ? QStringLiteral("папка") : QStringLiteral("особый файл"));
+    return Reason(info.isDir() ? QCoreApplication::translate("RegularFile", "папка")
+                               : QCoreApplication::translate("RegularFile", "особый файл"));
 }
 
 #endif

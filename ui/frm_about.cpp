@@ -10,10 +10,13 @@ namespace {
 using K = ControlKind;
 
 constexpr ControlSpec kAboutWindow[] = {
-    {"Label3", K::CaptionLabel, {24, 128, 265, 17}, u"Orvenhall (Автор: Kestrin)"},
-    {"Label2", K::CaptionLabel, {24, 152, 33, 17}, u"v1.0"},
-    {"Label1", K::CommandLabel, {24, 32, 265, 33}, u"Lyrantel"},
-    {"Image1", K::TitleButton, {0, 0, 306, 184}, u"", true, ":/skin/about.bmp"},
+    {"Label3",
+     K::CaptionLabel,
+     {24, 128, 265, 17},
+     QT_TRANSLATE_NOOP("Layout", "Orvenhall (Автор: Kestrin)")},
+    {"Label2", K::CaptionLabel, {24, 152, 33, 17}, "v1.0"},
+    {"Label1", K::CommandLabel, {24, 32, 265, 33}, "Lyrantel"},
+    {"Image1", K::TitleButton, {0, 0, 306, 184}, "", true, ":/skin/about.bmp"},
 };
 
 }  // namespace
@@ -28,11 +31,11 @@ frmAbout::frmAbout() : SkinnedDialog({306, 183}) {
     QFont nameFont = SkinFont(24, true);  // 18 pt at 96 dpi
     nameFont.setItalic(true);
     name->setFont(nameFont);
-    setAccessibleName(QStringLiteral("О программе"));
+    setAccessibleName(tr("О программе"));
     // The picture that closes the window on a click is its only stop for Tab: Space closes it.
     auto* picture = control<SkinImage>("Image1");
     picture->setFocusPolicy(Qt::TabFocus);
-    picture->setAccessibleName(QStringLiteral("Закрыть"));
+    picture->setAccessibleName(tr("Закрыть"));
     connect(picture, &SkinImage::clicked, this, &frmAbout::Image1_Click);
 }
 

@@ -18,7 +18,7 @@
 namespace {
 
 QString NotOpenedMessage(const QStringList& paths) {
-    return QStringLiteral(
+    return frmMain::tr(
                "Не удалось открыть:\n%1\n\nЭто не список воспроизведения, не медиафайл "
                "и не папка.")
         .arg(ItemLines(paths));
@@ -28,7 +28,7 @@ QString NotOpenedMessage(const QStringList& paths) {
 // tells it.
 QString OverLongPathText(const QString& path) {
     static constexpr qsizetype kShownStart = 100;
-    return QStringLiteral("%1… (длиннее %2 байт)").arg(path.first(kShownStart)).arg(kMaxEntryBytes);
+    return frmMain::tr("%1… (длиннее %2 байт)").arg(path.first(kShownStart)).arg(kMaxEntryBytes);
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ void frmMain::openArguments(const QStringList& paths) {
     QStringList notOpened;
     // Media files in a row are added together, so the limit's message comes once.
     const auto addPending = [&] {
-        if (!media.isEmpty()) addToPlaylist(media, QStringLiteral("добавление"));
+        if (!media.isEmpty()) addToPlaylist(media, tr("добавление"));
         media.clear();
     };
     // Paths are checked through the file-name codec: a name that isn't UTF-8 is found as the file

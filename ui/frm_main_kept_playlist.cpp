@@ -22,8 +22,8 @@ void frmMain::keepPlaylist() {
     QDir().mkpath(QFileInfo(path).absolutePath());
     const PlaylistFileResult result = WritePlaylistFile(path, text, PlaylistEncoding::Utf8);
     if (result.status != PlaylistFileResult::Status::Written) {
-        ShowMessage(this, QStringLiteral("Не удалось сохранить список воспроизведения до "
-                                         "следующего запуска в файл\n%1\n\n%2")
+        ShowMessage(this, tr("Не удалось сохранить список воспроизведения до "
+                             "следующего запуска в файл\n%1\n\n%2")
                               .arg(path, result.failureReason));
         return;
     }
@@ -33,7 +33,7 @@ void frmMain::keepPlaylist() {
 void frmMain::lstPL_RestoreKept() {
     const std::optional<KeptPlaylist> kept = FindKeptPlaylist();
     if (!kept) {
-        ShowMessage(this, QStringLiteral("Прошлый список воспроизведения не сохранён."));
+        ShowMessage(this, tr("Прошлый список воспроизведения не сохранён."));
         return;
     }
     std::optional<PlaylistContents> contents = readPlaylistWithProgress(kept->path);
@@ -41,6 +41,6 @@ void frmMain::lstPL_RestoreKept() {
     // The kept file names the playlist whatever it was opened from; its M3U saves name it only
     // where the M3U it came from did, which the kept file can't tell.
     contents->m3uHeading.namesPlaylist = false;
-    replacePlaylist(*contents, QStringLiteral("восстановление"), true);
+    replacePlaylist(*contents, tr("восстановление"), true);
     cmbPLType->setCurrentIndex(static_cast<int>(kept->type));
 }

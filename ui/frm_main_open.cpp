@@ -13,9 +13,11 @@
 
 namespace {
 
-const QString kOpenFilter = QStringLiteral(
-    "Списки воспроизведения (*.m3u *.m3u8 *.pls *.wpl *.xspf)|*.m3u;*.m3u8;*.pls;*.wpl;*.xspf"
-    "|M3U|*.m3u;*.m3u8|PLS|*.pls|WPL|*.wpl|XSPF|*.xspf");
+QString OpenFilter() {
+    return frmMain::tr(
+        "Списки воспроизведения (*.m3u *.m3u8 *.pls *.wpl *.xspf)|*.m3u;*.m3u8;*.pls;*.wpl;*.xspf"
+        "|M3U|*.m3u;*.m3u8|PLS|*.pls|WPL|*.wpl|XSPF|*.xspf");
+}
 
 // A message naming thousands of lines would not fit on the screen.
 constexpr qsizetype kOverLongLinesNamed = 20;
@@ -24,13 +26,13 @@ QString OverLongEntriesText(const QList<qsizetype>& lines) {
     QStringList named;
     for (qsizetype i = 0; i < std::min(lines.size(), kOverLongLinesNamed); ++i)
         named.append(QString::number(lines.at(i)));
-    QString text = QStringLiteral("Пропущено записей длиннее %1 байт: %2 (%3 %4")
+    QString text = frmMain::tr("Пропущено записей длиннее %1 байт: %2 (%3 %4")
                        .arg(kMaxEntryBytes)
                        .arg(lines.size())
-                       .arg(lines.size() == 1 ? QStringLiteral("строка") : QStringLiteral("строки"),
+                       .arg(lines.size() == 1 ? frmMain::tr("строка") : frmMain::tr("строки"),
                             named.join(QStringLiteral(", ")));
     if (lines.size() > kOverLongLinesNamed)
-        text += QStringLiteral(" и ещё %1").arg(lines.size() - kOverLongLinesNamed);
+        text += frmMain::tr(" и ещё %1").arg(lines.size() - kOverLongLinesNamed);
     return text + QStringLiteral(").");
 }
 
@@ -38,7 +40,7 @@ QString OverLongEntriesText(const QList<qsizetype>& lines) {
 
 void frmMain::lblOpen_Click() {
     dlg.setFlags(0);
-    dlg.setFilter(kOpenFilter);
+    dlg.setFilter(OpenFilter());
     dlg.setFileName(QString());
     if (dlg.showOpen(this)) OpenPlaylistFile(dlg.fileName());
 }
@@ -48,7 +50,7 @@ void frmMain::OpenPlaylistFile(const QString& path) {
     if (!contents) return;
     // The reader took the file by its extension, so it names one of the types.
     const PlaylistType type = PlaylistTypeOfFile(path).value_or(PlaylistType::M3U);
-    replacePlaylist(*contents, QStringLiteral("открытие"),
+    replacePlaylist(*contents, tr("открытие"),
                     type == PlaylistType::WPL || type == PlaylistType::XSPF ||
                         contents->m3uHeading.namesPlaylist);
     // The selector keeps its type for an XSPF, which it doesn't offer.
@@ -56,15 +58,15 @@ void frmMain::OpenPlaylistFile(const QString& path) {
 }
 
 std::optional<PlaylistContents> frmMain::readPlaylistWithProgress(const QString& path) {
-    const std::optional<ReadResult> finished =
-        ReadWithProgress(this, QStringLiteral("Чтение списка воспроизведения\n%1").arg(path),
-                         [path](const ReadStop& stop) {
-                             return ReadPlaylistFile(path, kMaxPlaylistFileBytes, stop);
-                         });
+    const std::optional<ReadResult> finished = ReadWithProgress(
+        this, tr("Чтение списка воспроизведения\n%1").arg(path), [path](const ReadStop& stop) {
+            return ReadPlaylistFile(path, kMaxPlaylistFileBytes, stop);
+        });
     if (!finished) return std::nullopt;
     if (!finished->contents) {
-        ShowMessage(this, QStringLiteral("Не удалось открыть список воспроизведения\n%1\n\n%2")
-                              .arg(path, finished->error));
+        ShowMessage(
+            this,
+            tr("Не удалось открыть список воспроизведения\n%1\n\n%2").arg(path, finished->error));
     }
     return finished->contents;
 }

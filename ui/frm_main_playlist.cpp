@@ -13,13 +13,6 @@
 #include "ui/frm_main.h"
 #include "ui/message_box.h"
 
-namespace {
-
-const QString kNoMediaDroppedMessage =
-    QStringLiteral("Среди перетащенного нет медиафайлов: ни файлов, ни папок с ними.");
-
-}  // namespace
-
 void frmMain::wirePlaylist() {
     static_assert(PlaylistModel::kFileNameColumn == 0, "lstPL shows the table's first column");
     lstPL->showNames(&playlist_.model());
@@ -52,23 +45,22 @@ void frmMain::addToPlaylist(const PlaylistEntries& entries, const QString& what)
 void frmMain::lblAdd_Click() {
     const int selected = File1->listIndex();
     if (selected < 0) return;
-    addToPlaylist(EntriesInFolder({File1->item(selected)}, Dir1->path()),
-                  QStringLiteral("добавление"));
+    addToPlaylist(EntriesInFolder({File1->item(selected)}, Dir1->path()), tr("добавление"));
 }
 
 void frmMain::lblAddAll_Click() {
     // All of a large folder still being read, not the part shown so far.
     Dir1->finishReading();
     if (File1->listCount() <= 0) return;
-    addToPlaylist(EntriesInFolder(File1->items(), Dir1->path()), QStringLiteral("добавление"));
+    addToPlaylist(EntriesInFolder(File1->items(), Dir1->path()), tr("добавление"));
 }
 
 void frmMain::lblDelAll_Click() {
-    playlist_.clear(QStringLiteral("очистку"));
+    playlist_.clear(tr("очистку"));
 }
 
 void frmMain::lblNew_Click() {
-    playlist_.clear(QStringLiteral("новый список"));
+    playlist_.clear(tr("новый список"));
 }
 
 void frmMain::lblDel_Click() {
@@ -94,13 +86,13 @@ void frmMain::lstPL_FilesDropped(const QList<QUrl>& urls) {
         } else if (!step.folderTree.isEmpty()) {
             addTree(step.folderTree, report);
         } else {
-            const qsizetype left = playlist_.append(step.media, QStringLiteral("добавление"));
+            const qsizetype left = playlist_.append(step.media, tr("добавление"));
             report.added += step.media.size() - left;
             report.full = report.full || left > 0;
         }
     }
     // A drop that changed nothing says why rather than nothing.
     if (report.added == 0 && !opened && report.unreadableFolders.isEmpty() && !report.full)
-        ShowMessage(this, kNoMediaDroppedMessage);
+        ShowMessage(this, tr("Среди перетащенного нет медиафайлов: ни файлов, ни папок с ними."));
     tellAddingReport(report);
 }

@@ -29,9 +29,9 @@ void frmMain::wirePlaylistMenu() {
         });
     };
     QUndoStack& history = playlist_.history();
-    QAction* undo = history.createUndoAction(menu, QStringLiteral("Отменить"));
+    QAction* undo = history.createUndoAction(menu, tr("Отменить"));
     undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    QAction* redo = history.createRedoAction(menu, QStringLiteral("Повторить"));
+    QAction* redo = history.createRedoAction(menu, tr("Повторить"));
     redo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     for (QAction* action : {undo, redo}) {
@@ -40,27 +40,26 @@ void frmMain::wirePlaylistMenu() {
     }
     menu->addSeparator();
     // The playlist handles Delete itself; the menu only shows the key.
-    QAction* remove = menu->addAction(QStringLiteral("Удалить"), this, &frmMain::lblDel_Click);
+    QAction* remove = menu->addAction(tr("Удалить"), this, &frmMain::lblDel_Click);
     remove->setShortcut(QKeySequence(Qt::Key_Delete));
     remove->setShortcutContext(Qt::WidgetShortcut);
-    add(QStringLiteral("Вверх"), QKeySequence(Qt::CTRL | Qt::Key_Up),
-        [this] { playlist_.moveSelectedUp(); });
-    add(QStringLiteral("Вниз"), QKeySequence(Qt::CTRL | Qt::Key_Down),
+    add(tr("Вверх"), QKeySequence(Qt::CTRL | Qt::Key_Up), [this] { playlist_.moveSelectedUp(); });
+    add(tr("Вниз"), QKeySequence(Qt::CTRL | Qt::Key_Down),
         [this] { playlist_.moveSelectedDown(); });
     // Find selects the entries that hold the text and says how many, in a message a screen reader
     // reads; the focus goes to the playlist, where the keys act on what was found.
     const auto reportFound = [this](int found) {
         lstPL->setFocus();
-        ShowMessage(this, found > 0 ? QStringLiteral("Найдено записей: %1.").arg(found)
-                                    : QStringLiteral("Ничего не найдено."));
+        ShowMessage(this,
+                    found > 0 ? tr("Найдено записей: %1.").arg(found) : tr("Ничего не найдено."));
     };
     const auto find = [this, reportFound] {
         if (const std::optional<QString> text =
-                AskText(this, QStringLiteral("Найти в названиях, именах и папках:")))
+                AskText(this, tr("Найти в названиях, именах и папках:")))
             reportFound(playlist_.find(*text));
     };
-    add(QStringLiteral("Найти..."), QKeySequence(Qt::CTRL | Qt::Key_F), find);
-    add(QStringLiteral("Найти далее"), QKeySequence(Qt::Key_F3), [this, find] {
+    add(tr("Найти..."), QKeySequence(Qt::CTRL | Qt::Key_F), find);
+    add(tr("Найти далее"), QKeySequence(Qt::Key_F3), [this, find] {
         // With nothing asked for yet, or nothing found any more, it asks.
         if (playlist_.findNext() > 0)
             lstPL->setFocus();
@@ -68,29 +67,28 @@ void frmMain::wirePlaylistMenu() {
             find();
     });
     menu->addSeparator();
-    const QString moved = QStringLiteral("Переставлено записей");
-    addCounted(QStringLiteral("Сортировать по имени"),
-               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N), &Playlist::sortByName, moved);
-    addCounted(QStringLiteral("Сортировать по названию"),
-               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I), &Playlist::sortByTitle, moved);
-    addCounted(QStringLiteral("Сортировать по пути"),
-               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), &Playlist::sortByPath, moved);
-    addCounted(QStringLiteral("Перемешать"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R),
-               &Playlist::shuffle, moved);
+    const QString moved = tr("Переставлено записей");
+    addCounted(tr("Сортировать по имени"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N),
+               &Playlist::sortByName, moved);
+    addCounted(tr("Сортировать по названию"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I),
+               &Playlist::sortByTitle, moved);
+    addCounted(tr("Сортировать по пути"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
+               &Playlist::sortByPath, moved);
+    addCounted(tr("Перемешать"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), &Playlist::shuffle,
+               moved);
     menu->addSeparator();
-    addCounted(QStringLiteral("Убрать повторы"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D),
-               &Playlist::removeRepeats, QStringLiteral("Убрано повторов"));
-    addCounted(QStringLiteral("Убрать отсутствующие"),
-               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M), &Playlist::removeMissing,
-               QStringLiteral("Убрано отсутствующих файлов"));
+    addCounted(tr("Убрать повторы"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D),
+               &Playlist::removeRepeats, tr("Убрано повторов"));
+    addCounted(tr("Убрать отсутствующие"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M),
+               &Playlist::removeMissing, tr("Убрано отсутствующих файлов"));
     menu->addSeparator();
-    add(QStringLiteral("Сохранить для переноса..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+    add(tr("Сохранить для переноса..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
         &frmMain::lstPL_SavePortable);
-    add(QStringLiteral("Сохранить с тегами..."), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S),
+    add(tr("Сохранить с тегами..."), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S),
         &frmMain::lstPL_SaveWithTags);
-    menu->addAction(QStringLiteral("Сохранить как XSPF..."), this, &frmMain::lstPL_SaveXspf);
-    add(QStringLiteral("Восстановить прошлый список"),
-        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), &frmMain::lstPL_RestoreKept);
+    menu->addAction(tr("Сохранить как XSPF..."), this, &frmMain::lstPL_SaveXspf);
+    add(tr("Восстановить прошлый список"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T),
+        &frmMain::lstPL_RestoreKept);
     playlistMenu_ = menu;
 
     lstPL->setContextMenuPolicy(Qt::CustomContextMenu);

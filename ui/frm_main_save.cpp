@@ -90,7 +90,7 @@ void frmMain::lstPL_SaveWithTags() {
     auto tagged = std::make_shared<PlaylistEntries>();
     auto givenUp = std::make_shared<std::atomic_bool>(false);
     const bool finished =
-        RunWithProgress(this, QStringLiteral("Чтение тегов: %1 файлов").arg(entries.size()),
+        RunWithProgress(this, tr("Чтение тегов: %n файлов", nullptr, int(entries.size())),
                         [tagged, givenUp, entries] {
                             tagged->reserve(entries.size());
                             for (qsizetype i = 0; i < entries.size() && !*givenUp; ++i)
@@ -105,7 +105,7 @@ void frmMain::lstPL_SaveWithTags() {
     const PlaylistFileResult result = WriteOutputBuffer(path);
     reportSave(path, result);
     if (result.status == PlaylistFileResult::Status::Written && !CanReadMediaTags())
-        ShowMessage(this, QStringLiteral("Теги не прочитаны: не найдена библиотека TagLib "
-                                         "(libtag_c). Файлы названы по именам, их длина не "
-                                         "указана."));
+        ShowMessage(this, tr("Теги не прочитаны: не найдена библиотека TagLib "
+                             "(libtag_c). Файлы названы по именам, их длина не "
+                             "указана."));
 }

@@ -17,7 +17,7 @@
 namespace {
 
 QString UnreadableFoldersText(const QStringList& folders) {
-    return QStringLiteral("Не удалось прочитать папки (%1):\n").arg(folders.size()) +
+    return frmMain::tr("Не удалось прочитать папки (%n):\n", nullptr, int(folders.size())) +
            ItemLines(folders);
 }
 
@@ -29,13 +29,13 @@ void frmMain::Dir1_MenuRequested(const QString& folder, QPoint globalPos) {
     // The keys that do the same in the folder list, shown beside each command.
     const QString addFolderKey = QKeySequence(kAddFolderKey).toString(QKeySequence::NativeText);
     const QString addTreeKey = QKeySequence(kAddTreeKey).toString(QKeySequence::NativeText);
-    menu->addAction(QStringLiteral("Добавить папку\t") + addFolderKey, this,
+    menu->addAction(tr("Добавить папку\t") + addFolderKey, this,
                     [this, folder] { Dir1_AddFolder(folder); });
-    menu->addAction(QStringLiteral("Добавить с подпапками\t") + addTreeKey, this,
+    menu->addAction(tr("Добавить с подпапками\t") + addTreeKey, this,
                     [this, folder] { Dir1_AddTree(folder); });
     menu->addSeparator();
     // What the file list shows, and so what ">>" and the two commands above add.
-    QAction* allMedia = menu->addAction(QStringLiteral("Все медиафайлы"));
+    QAction* allMedia = menu->addAction(tr("Все медиафайлы"));
     allMedia->setCheckable(true);
     allMedia->setChecked(File1->allMedia());
     connect(allMedia, &QAction::toggled, File1, &FileList::setAllMedia);
@@ -48,8 +48,7 @@ void frmMain::Dir1_AddFolder(const QString& folder) {
         ShowMessage(this, UnreadableFoldersText({folder}));
         return;
     }
-    if (!files->isEmpty())
-        addToPlaylist(EntriesInFolder(*files, folder), QStringLiteral("добавление"));
+    if (!files->isEmpty()) addToPlaylist(EntriesInFolder(*files, folder), tr("добавление"));
 }
 
 void frmMain::Dir1_AddTree(const QString& folder) {
@@ -66,7 +65,7 @@ void frmMain::addTree(const QString& folder, AddingReport& report) {
     const FolderTreeWalk walk = WalkWithProgress(this, [&](const FolderTreeProgress& progress) {
         return WalkFolderTree(folder, patterns, kMaxPlaylistEntries, progress);
     });
-    const qsizetype left = playlist_.append(walk.entries, QStringLiteral("добавление папок"));
+    const qsizetype left = playlist_.append(walk.entries, tr("добавление папок"));
     report.added += walk.entries.size() - left;
     report.unreadableFolders.append(walk.unreadableFolders);
     report.full = report.full || left > 0 || walk.stoppedAtLimit;

@@ -13,18 +13,24 @@ using K = ControlKind;
 
 constexpr ControlSpec kToolsWindow[] = {
     {"txtOthPlPath", K::TextBox, {24, 208, 457, 22}},
-    {"txtWAPath", K::TextBox, {24, 144, 457, 22}, u"\"C:\\Program Files\\Winamp\\Winamp.exe\""},
+    {"txtWAPath", K::TextBox, {24, 144, 457, 22}, "\"C:\\Program Files\\Winamp\\Winamp.exe\""},
     {"txtMPPath",
      K::TextBox,
      {24, 80, 457, 22},
-     u"\"C:\\Program Files\\Windows Media Player\\wmplayer.exe\""},
-    {"lblTools", K::TitleLabel, {72, 21, 73, 17}, u"Настройки"},
-    {"lblOK", K::CommandLabel, {400, 258, 81, 17}, u"OK"},
+     "\"C:\\Program Files\\Windows Media Player\\wmplayer.exe\""},
+    {"lblTools", K::TitleLabel, {72, 21, 73, 17}, QT_TRANSLATE_NOOP("Layout", "Настройки")},
+    {"lblOK", K::CommandLabel, {400, 258, 81, 17}, "OK"},
     {"imgOK", K::TitleButton, {392, 256, 95, 23}},
-    {"lblOthPl", K::CaptionLabel, {24, 184, 193, 17}, u"Путь к другому проигрывателю:"},
-    {"lblWA", K::CaptionLabel, {24, 120, 105, 17}, u"Путь к WinAmp:"},
-    {"lblMP", K::CaptionLabel, {24, 56, 121, 17}, u"Путь к Media Player:"},
-    {"imgBack", K::Background, {0, 0, 500, 300}, u"", true, ":/skin/background.bmp"},
+    {"lblOthPl",
+     K::CaptionLabel,
+     {24, 184, 193, 17},
+     QT_TRANSLATE_NOOP("Layout", "Путь к другому проигрывателю:")},
+    {"lblWA", K::CaptionLabel, {24, 120, 105, 17}, QT_TRANSLATE_NOOP("Layout", "Путь к WinAmp:")},
+    {"lblMP",
+     K::CaptionLabel,
+     {24, 56, 121, 17},
+     QT_TRANSLATE_NOOP("Layout", "Путь к Media Player:")},
+    {"imgBack", K::Background, {0, 0, 500, 300}, "", true, ":/skin/background.bmp"},
 };
 
 }  // namespace
@@ -44,7 +50,7 @@ frmTools::frmTools(SkinImage* imgButtonN, SkinImage* imgButtonO)
     setTabOrder(txtWAPath, txtOthPlPath);
     setTabOrder(txtOthPlPath, lblOK);
     txtMPPath->setFocus();
-    setAccessibleName(QStringLiteral("Настройки"));
+    setAccessibleName(tr("Настройки"));
 
     connect(lblOK, &SkinLabel::mouseMoved, this, &frmTools::lblOK_MouseMove);
     connect(lblOK, &SkinLabel::clicked, this, &frmTools::lblOK_Click);

@@ -2,6 +2,7 @@
 #include "ui/handed_paths_queue.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
@@ -48,7 +49,8 @@ bool HandedPathsQueue::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QString DroppedHandOversText() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "HandedPathsQueue",
         "Переданы не все файлы: программам, запущенным позже, передано больше, чем можно принять "
         "за раз. Откройте остальные ещё раз.");
 }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <QRect>
-#include <QStringView>
+#include <QtGlobal>
 #include <span>
 
 // The kinds of control the windows are built from.
@@ -25,13 +25,14 @@ enum class ControlKind {
     TitleLabel,    // the window's title, bold
 };
 
-// One control of a window: its name, kind, rectangle, text at creation and visibility. Tables list
+// One control of a window: its name, kind, rectangle, text at creation (UTF-8; a label's text is
+// translated in the context "Layout", where QT_TRANSLATE_NOOP marks it) and visibility. Tables list
 // controls from the top of the stacking order to the bottom.
 struct ControlSpec {
     const char* name;
     ControlKind kind;
     QRect rect;
-    QStringView text = {};
+    const char* text = "";
     bool visible = true;
     // For holder and background images: the picture file in the skin resources.
     const char* picture = nullptr;

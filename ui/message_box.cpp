@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/message_box.h"
 
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <algorithm>
@@ -46,6 +47,7 @@ QString ItemLines(const QStringList& items) {
     for (const QString& item : items.first(std::min(items.size(), kNamedItems)))
         lines.append(CutInTheMiddle(item));
     if (items.size() > kNamedItems)
-        lines.append(QStringLiteral("и ещё %1").arg(items.size() - kNamedItems));
+        lines.append(
+            QCoreApplication::translate("MessageBox", "и ещё %1").arg(items.size() - kNamedItems));
     return lines.join(u'\n');
 }

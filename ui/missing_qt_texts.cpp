@@ -3,29 +3,8 @@
 
 #include <cstring>
 
-namespace {
-
-constexpr struct {
-    const char* context;
-    const char* source;
-    const char16_t* russian;
-} kTexts[] = {
-    {"QAbstractFileIconProvider", "Folder", u"Папка"},
-    {"QAbstractFileIconProvider", "File Folder", u"Папка"},
-    {"QAbstractFileIconProvider", "Drive", u"Диск"},
-    {"QAbstractFileIconProvider", "File", u"Файл"},
-    {"QAbstractFileIconProvider", "Shortcut", u"Ярлык"},
-    {"QAbstractFileIconProvider", "Alias", u"Псевдоним"},
-    {"QAbstractFileIconProvider", "Unknown", u"Неизвестно"},
-};
-
-}  // namespace
-
-QString MissingQtTexts::translate(const char* context, const char* sourceText, const char*,
-                                  int) const {
-    if (!context || !sourceText) return {};
-    for (const auto& text : kTexts)
-        if (std::strcmp(text.context, context) == 0 && std::strcmp(text.source, sourceText) == 0)
-            return QString::fromUtf16(text.russian);
-    return {};
+QString MissingQtTexts::translate(const char* context, const char* sourceText,
+                                  const char* disambiguation, int n) const {
+    if (!context || std::strcmp(context, "QAbstractFileIconProvider") != 0) return {};
+    return qtTexts_.translate("QFileDialog", sourceText, disambiguation, n);
 }

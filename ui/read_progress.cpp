@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/read_progress.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QLabel>
 #include <QPointer>
@@ -53,7 +54,8 @@ bool RunWithProgress(QWidget* parent, const QString& label, std::function<void()
     blink.exec(QEventLoop::ExcludeUserInputEvents);
 
     if (!IsOver(worker)) {
-        QProgressDialog progress(QString(), QStringLiteral("Отмена"), 0, 0, parent);
+        QProgressDialog progress(QString(), QCoreApplication::translate("Progress", "Отмена"), 0, 0,
+                                 parent);
         SetPlainLabelText(progress, label);
         progress.setWindowModality(Qt::WindowModal);
         progress.setMinimumDuration(0);

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <cstring>
 
@@ -15,19 +16,19 @@ namespace {
 
 constexpr struct {
     const char* control;
-    const char16_t* name;
+    const char* name;
 } kAccessibleNames[] = {
-    {"Drive1", u"Диск"},
-    {"Dir1", u"Папки"},
-    {"File1", u"Файлы"},
-    {"lstPL", u"Список воспроизведения"},
-    {"cmbPLType", u"Тип списка"},
-    {"txtPLName", u"Название списка"},
-    {"imgMinimize", u"Свернуть"},
-    {"imgClose", u"Закрыть"},
-    {"txtMPPath", u"Путь к Media Player"},
-    {"txtWAPath", u"Путь к WinAmp"},
-    {"txtOthPlPath", u"Путь к другому проигрывателю"},
+    {"Drive1", QT_TRANSLATE_NOOP("Accessibility", "Диск")},
+    {"Dir1", QT_TRANSLATE_NOOP("Accessibility", "Папки")},
+    {"File1", QT_TRANSLATE_NOOP("Accessibility", "Файлы")},
+    {"lstPL", QT_TRANSLATE_NOOP("Accessibility", "Список воспроизведения")},
+    {"cmbPLType", QT_TRANSLATE_NOOP("Accessibility", "Тип списка")},
+    {"txtPLName", QT_TRANSLATE_NOOP("Accessibility", "Название списка")},
+    {"imgMinimize", QT_TRANSLATE_NOOP("Accessibility", "Свернуть")},
+    {"imgClose", QT_TRANSLATE_NOOP("Accessibility", "Закрыть")},
+    {"txtMPPath", QT_TRANSLATE_NOOP("Accessibility", "Путь к Media Player")},
+    {"txtWAPath", QT_TRANSLATE_NOOP("Accessibility", "Путь к WinAmp")},
+    {"txtOthPlPath", QT_TRANSLATE_NOOP("Accessibility", "Путь к другому проигрывателю")},
 };
 
 // A skinned label or picture that runs a command on a click: a push button whose Press clicks it.
@@ -172,6 +173,7 @@ void InstallSkinAccessibility() {
 
 QString AccessibleNameOf(const char* controlName) {
     for (const auto& entry : kAccessibleNames)
-        if (std::strcmp(entry.control, controlName) == 0) return QString::fromUtf16(entry.name);
+        if (std::strcmp(entry.control, controlName) == 0)
+            return QCoreApplication::translate("Accessibility", entry.name);
     return {};
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/tree_walk_progress.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QMutex>
 #include <QMutexLocker>
@@ -28,7 +29,9 @@ public:
     }
     QString text() const {
         const QMutexLocker lock(&mutex_);
-        return QStringLiteral("Найдено файлов: %1\n%2").arg(found_).arg(folder_);
+        return QCoreApplication::translate("Progress", "Найдено файлов: %1\n%2")
+            .arg(found_)
+            .arg(folder_);
     }
     void cancel() { cancelled_ = true; }
 
@@ -57,7 +60,8 @@ FolderTreeWalk WalkWithProgress(QWidget* parent, const TreeWalk& walk) {
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 
     if (!worker->isFinished()) {
-        QProgressDialog progress(QString(), QStringLiteral("Отмена"), 0, 0, parent);
+        QProgressDialog progress(QString(), QCoreApplication::translate("Progress", "Отмена"), 0, 0,
+                                 parent);
         SetPlainLabelText(progress, state.text());
         progress.setWindowModality(Qt::WindowModal);
         progress.setMinimumDuration(0);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/window_builder.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPalette>
@@ -55,7 +56,7 @@ QWidget* MakeControl(const ControlSpec& spec, QWidget* window, const StartContex
     using K = ControlKind;
     switch (spec.kind) {
         case K::TextBox: {
-            auto* box = new TextBox(spec.text.toString(), window);
+            auto* box = new TextBox(QString::fromUtf8(spec.text), window);
             PaintYellowOnBlack(box);
             return box;
         }
@@ -97,7 +98,7 @@ QWidget* MakeControl(const ControlSpec& spec, QWidget* window, const StartContex
         case K::CommandLabel:
         case K::TitleLabel: {
             SkinLabel* label = MakeLabel(spec.kind, window);
-            label->setText(spec.text.toString());
+            label->setText(QCoreApplication::translate("Layout", spec.text));
             return label;
         }
     }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -39,12 +40,13 @@ Reader ReaderForFile(const QString& path) {
 }
 
 QString TooLargeReason(qint64 limit) {
-    return QStringLiteral("Файл больше %1 МБ: это не список воспроизведения.")
+    return QCoreApplication::translate("Readers",
+                                       "Файл больше %1 МБ: это не список воспроизведения.")
         .arg(limit / 1024 / 1024);
 }
 
 QString UnreadableReason(const QString& error) {
-    return QStringLiteral("Файл не удалось прочитать: %1").arg(error);
+    return QCoreApplication::translate("Readers", "Файл не удалось прочитать: %1").arg(error);
 }
 
 // Opened by the name's bytes on POSIX, so that a name that isn't UTF-8 (handed over on the command
@@ -85,7 +87,8 @@ ReadResult ReadPlaylistFile(const QString& path, qint64 sizeLimit, const ReadSto
     const QFileInfo info(path);
     const Reader read = ReaderForFile(path);
     if (!read)
-        return ReadFailure(QStringLiteral(
+        return ReadFailure(QCoreApplication::translate(
+            "Readers",
             "Неизвестный тип списка воспроизведения: ожидается файл .m3u, .m3u8, .pls, .wpl или "
             ".xspf."));
     if (const std::optional<QString> special = NotARegularFileReason(path))

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "playlist/playlist_entry.h"
+#include "playlist/translated_text.h"
 
 // What a playlist file holds: its entries in file order, each an absolute path in this system's
 // native form split into folder and name, with the title and length the file gave it; and the
@@ -40,7 +41,8 @@ struct ReadResult {
 using ReadStop = std::function<bool()>;
 
 // The reason of a reading given up.
-inline constexpr QStringView kReadStoppedReason = u"Чтение прервано.";
+inline constexpr TranslatedText kReadStoppedReason{
+    "Readers", QT_TRANSLATE_NOOP("Readers", "Чтение прервано.")};
 
 // Readers over the file's bytes. Relative entries are resolved against playlistFolder, which must
 // be absolute.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include <QCoreApplication>
 #include <algorithm>
 #include <map>
 #include <memory_resource>
@@ -275,7 +276,8 @@ ReadResult ReadPls(const QByteArray& bytes, const QString& playlistFolder, const
     if (lines == PlaylistLines::Binary) return ReadFailure(NotAPlaylistOfType(u"PLS"));
     if (lines == PlaylistLines::None) return {PlaylistContents(), QString()};
     if (!hasPlaylistSection)
-        return ReadFailure(NotAPlaylistOfType(u"PLS") + QStringLiteral(" Нет раздела [playlist]."));
+        return ReadFailure(NotAPlaylistOfType(u"PLS") +
+                           QCoreApplication::translate("Readers", " Нет раздела [playlist]."));
 
     section.keepEntries();
     return {std::move(contents), QString()};

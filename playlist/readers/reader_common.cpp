@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "playlist/readers/reader_common.h"
 
+#include <QCoreApplication>
+
 #include "playlist/playlist_limits.h"
 #include "playlist/readers/entry_location.h"
 #include "playlist/readers/text_decoding.h"
@@ -10,7 +12,8 @@ ReadResult ReadFailure(const QString& reason) {
 }
 
 QString NotAPlaylistOfType(QStringView typeName) {
-    return QStringLiteral("Файл не является списком воспроизведения %1.").arg(typeName);
+    return QCoreApplication::translate("Readers", "Файл не является списком воспроизведения %1.")
+        .arg(typeName);
 }
 
 bool LooksBinary(QStringView text) {

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include <QCoreApplication>
+
 #include "playlist/readers/playlist_readers.h"
 #include "playlist/readers/reader_common.h"
 #include "playlist/readers/text_decoding.h"
@@ -32,8 +34,9 @@ ReadResult ReadWpl(const QByteArray& bytes, const QString& playlistFolder, const
         if (!hasRoot) {
             hasRoot = true;
             if (xml.name() != u"smil")
-                return ReadFailure(NotAPlaylistOfType(u"WPL") +
-                                   QStringLiteral(" Корневой элемент не smil."));
+                return ReadFailure(
+                    NotAPlaylistOfType(u"WPL") +
+                    QCoreApplication::translate("Readers", " Корневой элемент не smil."));
         } else if (xml.name() == u"media") {
             AppendEntry(contents, xml.attributes().value(QLatin1StringView("src")), playlistFolder,
                         xml.lineNumber());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "playlist/readers/xml_markup_bounds.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <string_view>
 
@@ -146,7 +147,8 @@ std::optional<XmlBoundBreach> FindXmlBoundBreach(QByteArrayView bytes) {
     const Units units(bytes);
     const auto tooLong = [&](qsizetype start) {
         return XmlBoundBreach{units.lineAt(start),
-                              QStringLiteral("Текст длиннее %1 КБ.").arg(kMaxXmlTextBytes / 1024)};
+                              QCoreApplication::translate("Readers", "Текст длиннее %1 КБ.")
+                                  .arg(kMaxXmlTextBytes / 1024)};
     };
     qsizetype at = 0;
     while (true) {
@@ -168,10 +170,12 @@ std::optional<XmlBoundBreach> FindXmlBoundBreach(QByteArrayView bytes) {
             if (tag.attributes > kMaxXmlAttributes)
                 return XmlBoundBreach{
                     units.lineAt(start),
-                    QStringLiteral("У элемента больше %1 атрибутов.").arg(kMaxXmlAttributes)};
+                    QCoreApplication::translate("Readers", "У элемента больше %1 атрибутов.")
+                        .arg(kMaxXmlAttributes)};
             if (tag.longestRun > kMaxXmlAttributeBytes)
                 return XmlBoundBreach{units.lineAt(start),
-                                      QStringLiteral("Имя или значение атрибута длиннее %1 байт.")
+                                      QCoreApplication::translate(
+                                          "Readers", "Имя или значение атрибута длиннее %1 байт.")
                                           .arg(kMaxXmlAttributeBytes)};
             at = tag.end;
             continue;
@@ -181,5 +185,6 @@ std::optional<XmlBoundBreach> FindXmlBoundBreach(QByteArrayView bytes) {
 }
 
 QString XmlTooDeepReason() {
-    return QStringLiteral("Элементы вложены глубже %1 уровней.").arg(kMaxXmlDepth);
+    return QCoreApplication::translate("Readers", "Элементы вложены глубже %1 уровней.")
+        .arg(kMaxXmlDepth);
 }

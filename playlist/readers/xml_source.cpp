@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "playlist/readers/xml_source.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -59,9 +60,10 @@ QXmlStreamReader::TokenType XmlSource::next() {
 
 QString XmlSource::errorReason(QStringView typeName) const {
     if (stopped_) return kReadStoppedReason.toString();
-    return NotAPlaylistOfType(typeName) + QStringLiteral(" Ошибка XML, строка %1: %2")
-                                              .arg(breachLine_.value_or(xml_.lineNumber()))
-                                              .arg(xml_.errorString());
+    return NotAPlaylistOfType(typeName) +
+           QCoreApplication::translate("Readers", " Ошибка XML, строка %1: %2")
+               .arg(breachLine_.value_or(xml_.lineNumber()))
+               .arg(xml_.errorString());
 }
 
 bool XmlSource::feedMore() {

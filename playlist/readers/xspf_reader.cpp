@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include <QCoreApplication>
 #include <QUrl>
 #include <limits>
 #include <vector>
@@ -258,12 +259,14 @@ ReadResult ReadXspf(const QByteArray& bytes, const QString& playlistFolder, cons
     for (QXmlStreamReader::TokenType token = source.next(); !xml.atEnd(); token = source.next()) {
         switch (token) {
             case QXmlStreamReader::DTD:
-                return ReadFailure(NotAPlaylistOfType(u"XSPF") +
-                                   QStringLiteral(" В нём есть объявление DOCTYPE."));
+                return ReadFailure(
+                    NotAPlaylistOfType(u"XSPF") +
+                    QCoreApplication::translate("Readers", " В нём есть объявление DOCTYPE."));
             case QXmlStreamReader::StartElement:
                 if (!document.start(xml))
-                    return ReadFailure(NotAPlaylistOfType(u"XSPF") +
-                                       QStringLiteral(" Корневой элемент не playlist."));
+                    return ReadFailure(
+                        NotAPlaylistOfType(u"XSPF") +
+                        QCoreApplication::translate("Readers", " Корневой элемент не playlist."));
                 break;
             case QXmlStreamReader::Characters:
                 document.characters(xml.text());

@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+#include "platform/program_language.h"
+
 TEST(StartupArguments, ReadsPathsHelpVersionAndRefusesUnknownOptions) {
     using Action = StartupRequest::Action;
     const struct {
@@ -78,5 +80,30 @@ TEST(StartupArguments, HelpListsTheKeys) {
                 .arg(QRegularExpression::escape(key),
                      QRegularExpression::escape(QString::fromUtf8(command))));
         EXPECT_TRUE(help.contains(line)) << key;
+    }
+}
+
+// --help speaks the chosen language, Qt's words of it too; the Russian help is Russian throughout.
+TEST(StartupArguments, HelpSpeaksTheChosenLanguage) {
+    const struct {
+        const char* language;
+        QStringList parts;
+    } rows[] = {
+        {"en",
+         {"Usage: lyrantel [options] [FILE|FOLDER]...\nComposes media playlists",
+          "\n  Ctrl+N                New\n", "\n  F1                    About\n",
+          "Playlists, media files or a folder to open."}},
+        {"ru",
+         {"Использование: lyrantel [параметры] [FILE|FOLDER]...\nСоставляет списки",
+          "\n  Ctrl+N                Новый\n", "\n  F1                    О программе\n",
+          "Аргументы:", "папка, которые нужно"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.language);
+        const ProgramLanguage language(QString::fromLatin1(row.language));
+        const QString help = ReadStartupArguments({"--help"}, "/").text;
+        for (const QString& part : row.parts)
+            EXPECT_TRUE(help.contains(part)) << part.toStdString();
+        EXPECT_FALSE(help.contains(row.language == QStringLiteral("en") ? "Новый" : "Keys"));
     }
 }

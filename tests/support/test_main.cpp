@@ -12,8 +12,10 @@
 int main(int argc, char** argv) {
     // ctest sets the offscreen platform too; this covers the test listing and a run by hand.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The same texts and sorting whatever the machine's locale.
+    // The same texts and sorting whatever the machine's locale: the C locale speaks the program's
+    // Russian, and Qt would take LANGUAGE before it.
     qputenv("LC_ALL", "C.UTF-8");
+    qunsetenv("LANGUAGE");
     const QTemporaryDir home;
     UsePrivateHome(home.path());
     QApplication app(argc, argv);

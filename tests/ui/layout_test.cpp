@@ -29,7 +29,7 @@ TEST(MainLayout, EveryControlOfTheTableExistsAsLaidOut) {
         EXPECT_EQ(control->geometry(), spec.rect) << spec.name;
         EXPECT_EQ(control->isVisibleTo(window.get()), spec.visible) << spec.name;
         if (auto* label = qobject_cast<QLabel*>(control)) {
-            EXPECT_EQ(label->text(), spec.text.toString()) << spec.name;
+            EXPECT_EQ(label->text(), QString::fromUtf8(spec.text)) << spec.name;
         }
     }
 }
