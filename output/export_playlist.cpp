@@ -20,10 +20,10 @@ QString SizeText(qint64 bytes) {
     return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
 }
 
-QString Lines(const QStringList& items) {
+QStringList NativePaths(const QStringList& paths) {
     QStringList native;
-    for (const QString& item : items) native.append(QDir::toNativeSeparators(item));
-    return native.join(u'\n');
+    for (const QString& path : paths) native.append(QDir::toNativeSeparators(path));
+    return native;
 }
 
 }  // namespace
@@ -51,7 +51,10 @@ ExportedPlaylist WriteExportedPlaylist(const ExportPlan& plan, const ExportCopyR
 }
 
 QString ExportReportText(const ExportPlan& plan, const ExportCopyResult& copying,
-                         const ExportedPlaylist& playlist) {
+                         const ExportedPlaylist& playlist, const ExportListLines& lines) {
+    const auto setOut = [&lines](const QStringList& items) {
+        return lines ? lines(items) : items.join(u'\n');
+    };
     QStringList parts;
     if (copying.missingBytes > 0) {
         parts.append(Tr("На диске не хватает места: нужно ещё %1. Ничего не скопировано.")
@@ -65,10 +68,10 @@ QString ExportReportText(const ExportPlan& plan, const ExportCopyResult& copying
     }
     if (!plan.missing.isEmpty())
         parts.append(Tr("Нет файлов (%1), они не скопированы:\n").arg(plan.missing.size()) +
-                     Lines(plan.missing));
+                     setOut(NativePaths(plan.missing)));
     if (!copying.failures.isEmpty())
         parts.append(Tr("Не удалось скопировать (%1):\n").arg(copying.failures.size()) +
-                     copying.failures.join(u'\n'));
+                     setOut(copying.failures));
     if (playlist.result.status == PlaylistFileResult::Status::Written) {
         parts.append(Tr("Список воспроизведения (записей: %1) сохранён в файл\n%2")
                          .arg(playlist.entries)

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 #include "output/export_copy.h"
 #include "output/export_plan.h"
@@ -28,9 +30,11 @@ ExportedPlaylist WriteExportedPlaylist(const ExportPlan& plan, const ExportCopyR
 
 // The one message that says how the export went: what was copied and already there, the files
 // that are missing, those that failed and why, a cancelling, a lack of space, and where the
-// playlist was written or why not.
+// playlist was written or why not. `lines` sets out a list of paths or failures (a window shows
+// only the first of thousands); by default one a line.
+using ExportListLines = std::function<QString(const QStringList& items)>;
 QString ExportReportText(const ExportPlan& plan, const ExportCopyResult& copying,
-                         const ExportedPlaylist& playlist);
+                         const ExportedPlaylist& playlist, const ExportListLines& lines = {});
 
 // Whether all the playlist's files are in the folder and the playlist was written.
 bool ExportIsComplete(const ExportPlan& plan, const ExportCopyResult& copying,

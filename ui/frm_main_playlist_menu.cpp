@@ -3,6 +3,7 @@
 // that act on the selected entries, and the playlist document's ordering, clean-up and history
 // commands, each also on a key.
 #include <QAction>
+#include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QUndoStack>
@@ -89,6 +90,11 @@ void frmMain::wirePlaylistMenu() {
     add(QStringLiteral("Сохранить с тегами..."), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S),
         &frmMain::lstPL_SaveWithTags);
     menu->addAction(QStringLiteral("Сохранить как XSPF..."), this, &frmMain::lstPL_SaveXspf);
+    add(QCoreApplication::translate("frmMain", "Экспорт с музыкой..."),
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E),
+        [this] { lstPL_Export(ExportLayout::FolderPerSource); });
+    menu->addAction(QCoreApplication::translate("frmMain", "Экспорт с музыкой в одну папку..."),
+                    this, [this] { lstPL_Export(ExportLayout::Flat); });
     add(QStringLiteral("Восстановить прошлый список"),
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), &frmMain::lstPL_RestoreKept);
     playlistMenu_ = menu;
