@@ -8,6 +8,7 @@
 #include <QTranslator>
 #include <cstdio>
 
+#include "app/script_commands.h"
 #include "platform/app_info.h"
 #include "platform/end_requests.h"
 #include "platform/single_instance.h"
@@ -40,6 +41,12 @@ int main(int argc, char** argv) {
     // --help and --version answer before any window system is needed.
     const StartupRequest request =
         ReadStartupArguments(ArgumentsAfterProgram(argc, argv), QDir::currentPath());
+    // --save and --export need no display and hand nothing to a running copy.
+    if (request.action == StartupRequest::Action::Save ||
+        request.action == StartupRequest::Action::Export) {
+        const QCoreApplication app(argc, argv);
+        return RunScriptCommand(request);
+    }
     if (request.action != StartupRequest::Action::Run) {
         const bool failed = request.action == StartupRequest::Action::Fail;
         std::fputs(request.text.toLocal8Bit().constData(), failed ? stderr : stdout);
