@@ -204,15 +204,30 @@ void AppendWpl(QString& buffer, const PlaylistEntries& entries, const QString& t
     AppendLine(buffer, u"</smil>");
 }
 
+// Whether a local path is relative to the playlist's folder (a playlist saved for moving or
+// exported): neither a root nor a drive starts it.
+bool IsRelativeLocalPath(QStringView path) {
+    const bool drive = path.size() >= 2 && path[1] == u':' && path[0].isLetter();
+    return !path.isEmpty() && path[0] != u'/' && path[0] != u'\\' && !drive;
+}
+
 // The location of an entry: an address as it is, a local path as the "file://" URI of its bytes on
 // disk, which every player resolves the same way whatever the name holds. That URI is plain ASCII
-// without markup characters, so it needs no XML escaping.
+// without markup characters, so it needs no XML escaping. A relative path (a playlist saved for
+// moving, or exported) is written as it is, with "/" between its parts: GNOME's players take a
+// relative location literally, escapes and all, others as a URI reference, and both read the
+// same file where no "#", "?" or "%" is in it, which EntriesRelativeTo leaves absolute.
 void AppendXspfLocation(QString& buffer, const PlaylistEntry& entry, QChar separator) {
     const QString path = JoinEntryPath(entry.folder, entry.fileName, separator);
-    if (ShapeOfEntry(path) == EntryShape::Address)
+    if (ShapeOfEntry(path) == EntryShape::Address) {
         AppendXmlEscaped(buffer, path);
-    else
+    } else if (IsRelativeLocalPath(path)) {
+        QString reference = path;
+        if (separator != u'/') reference.replace(separator, u'/');
+        AppendXmlEscaped(buffer, reference);
+    } else {
         AppendEscapedUriOfEntry(buffer, path);
+    }
 }
 
 // XSPF has no form for an unknown length or a stream's: only a length of a second or more is
