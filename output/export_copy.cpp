@@ -12,9 +12,15 @@
 #include <optional>
 #include <system_error>
 
+#include "playlist/regular_file.h"
+
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "playlist/file_name_codec.h"
 #endif
@@ -23,17 +29,30 @@ namespace {
 
 constexpr qint64 kPieceBytes = qint64{1} << 20;
 
-// Opens the source for reading, also by a name whose bytes aren't UTF-8.
-bool OpenSource(QFile& file, const QString& path) {
+// Opens the source for reading, also by a name whose bytes aren't UTF-8; the reason when it can't.
+// Only a regular file is read: what was a file when the export was planned may be a named pipe
+// now, whose reading would wait for a writer that never comes.
+std::optional<QString> OpenSource(QFile& file, const QString& path) {
 #ifdef Q_OS_UNIX
-    const int fd = ::open(EncodeFileName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return true;
+    // Not blocking, so that opening a pipe doesn't wait either.
+    const int fd = ::open(EncodeFileName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return QString::fromLocal8Bit(std::strerror(errno));
+    struct stat status {};
+    std::optional<QString> refused;
+    if (::fstat(fd, &status) != 0)
+        refused = QString::fromLocal8Bit(std::strerror(errno));
+    else
+        refused = NotARegularFileReasonOfMode(status.st_mode);
+    if (!refused && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0 &&
+        file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return std::nullopt;
     ::close(fd);
-    return false;
+    return refused ? refused : file.errorString();
 #else
+    if (const std::optional<QString> refused = NotARegularFileReason(path)) return refused;
     file.setFileName(path);
-    return file.open(QIODevice::ReadOnly);
+    if (file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return file.errorString();
 #endif
 }
 
@@ -165,7 +184,7 @@ ExportCopyResult CopyExportFiles(const ExportPlan& plan, const QString& exportFo
     for (qsizetype i = 0; i < plan.files.size(); ++i) {
         const ExportFile& file = plan.files[i];
         QFile source;
-        if (OpenSource(source, file.source))
+        if (!OpenSource(source, file.source))
             sourceTimes[i] = source.fileTime(QFileDevice::FileModificationTime);
         if (IsSameCopy(QFileInfo(exportFolder + u'/' + file.target), file.size, sourceTimes[i])) {
             result.present[i] = true;
@@ -196,8 +215,8 @@ ExportCopyResult CopyExportFiles(const ExportPlan& plan, const QString& exportFo
         QFile source;
         std::optional<FileFailure> failure;
         bool whole = false;
-        if (!OpenSource(source, file.source))
-            failure = FileFailure{source.errorString(), false};
+        if (const std::optional<QString> refused = OpenSource(source, file.source))
+            failure = FileFailure{*refused, false};
         else
             failure = copier.copy(source, file, sourceTimes[i], whole);
         if (failure) {

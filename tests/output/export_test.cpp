@@ -2,6 +2,7 @@
 // Exporting a playlist with its music: the names a stick takes, where each file goes, and the
 // copying with its checks, cancelling and failures, on real files.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QDirIterator>
@@ -197,6 +198,24 @@ TEST(ExportCopy, CancelOrAFailureLeavesOnlyWholeCopiesAndAPlaylistOfThem) {
         // A failure at the target ends the copying; the copy made stays.
         EXPECT_EQ(FilesUnder(stick), (QStringList{"M/1.mp3", "Trip.m3u"}));
         EXPECT_EQ(PlaylistFiles(done, stick), QStringList{"M/1.mp3"});
+    }
+    {
+        SCOPED_TRACE("a source that became a named pipe after the plan: refused, not waited on");
+        const QString stick = WorkPath("pipe");
+        const QString second = EntryPath(sources[1]);
+        const QByteArray kept = ReadBytes(second);
+        const ExportPlan planned = PlanExport(sources, ExportLayout::FolderPerSource);
+        ASSERT_TRUE(QFile::remove(second));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(second).constData(), 0600), 0);
+        static const std::atomic_bool kNever = false;
+        const ExportCopyResult copying = CopyExportFiles(planned, stick, kNever);
+        // A pipe is no file to plan either.
+        EXPECT_EQ(PlanExport(sources, ExportLayout::FolderPerSource).missing, QStringList{second});
+        ASSERT_TRUE(QFile::remove(second));
+        WriteBytes(second, kept);
+        ASSERT_EQ(copying.failures.size(), 1);
+        EXPECT_TRUE(copying.failures[0].contains("FIFO")) << copying.failures[0].toStdString();
+        EXPECT_EQ(FilesUnder(stick), (QStringList{"M/1.mp3", "M/3.mp3"}));
     }
     {
         SCOPED_TRACE("a source that changes while it is copied");
