@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QStorageInfo>
 #include <filesystem>
 #include <optional>
@@ -81,6 +82,23 @@ struct FileFailure {
 bool IsSameCopy(const QFileInfo& copy, qint64 size, const QDateTime& sourceTime) {
     return sourceTime.isValid() && copy.isFile() && copy.size() == size &&
            qAbs(copy.lastModified().msecsTo(sourceTime)) <= kSameTimeToleranceMs;
+}
+
+// The temporary files' names: ".lyrantel-0123abcd.part".
+const QString kTemporaryPattern = QStringLiteral(".lyrantel-????????.part");
+
+// Removes the temporary files an export that was ended by force (a crash, a power cut) left in the
+// folders the copies go to, so that a stick brought up to date holds no half files.
+void RemoveLeftTemporaryFiles(const ExportPlan& plan, const QString& exportFolder) {
+    QSet<QString> folders;
+    for (const ExportFile& file : plan.files)
+        folders.insert(QFileInfo(exportFolder + u'/' + file.target).absolutePath());
+    for (const QString& folder : folders) {
+        const QDir dir(folder);
+        for (const QString& name :
+             dir.entryList({kTemporaryPattern}, QDir::Files | QDir::Hidden | QDir::System))
+            QFile::remove(dir.filePath(name));
+    }
 }
 
 // A name of its own for the temporary file, beside the target.
@@ -195,6 +213,7 @@ ExportCopyResult CopyExportFiles(const ExportPlan& plan, const QString& exportFo
         }
     }
     QDir().mkpath(exportFolder);
+    RemoveLeftTemporaryFiles(plan, exportFolder);
     const QStorageInfo storage(exportFolder);
     const qint64 needed = SpaceNeeded(sizes, qMax(storage.blockSize(), 1));
     if (storage.isValid() && needed > storage.bytesAvailable()) {

@@ -39,7 +39,8 @@ struct ExportCopyResult {
 // written to a temporary name beside its target, checked for its size and only then renamed to
 // its name, carrying the source's modification time; a failure or `stop` removes the temporary
 // file and keeps the copies completed. A failure to read one source goes on with the next file;
-// one to write the target (full, gone) ends the copying.
+// one to write the target (full, gone) ends the copying. Temporary files that an export ended by
+// force left in the target folders are removed first.
 ExportCopyResult CopyExportFiles(const ExportPlan& plan, const QString& exportFolder,
                                  const std::atomic_bool& stop,
                                  const ExportProgressSink& progress = {});

@@ -156,6 +156,8 @@ TEST(ExportCopy, CopiesKeepTimesAndASecondExportCopiesOnlyWhatChanged) {
     EXPECT_TRUE(playlist.contains("\r\nhttp://radio.example:8000/live\r\n"));
     EXPECT_TRUE(ExportIsComplete(first.plan, first.copying, first.playlist));
 
+    // What an export ended by force left is cleared away.
+    WriteBytes(stick + "/Album/.lyrantel-0123abcd.part", "half");
     const Export again = RunExport({a, b, address}, stick);
     EXPECT_EQ(again.copying.copied, 0);
     EXPECT_EQ(again.copying.alreadyThere, 2);
