@@ -94,7 +94,6 @@ BENCHMARK(BM_ExportThousandFiles)->Unit(benchmark::kMillisecond)->UseManualTime(
 // The same from the window, its progress window shown; longest_frame_ms is the longest the
 // window's thread went without handling its events.
 void BM_ExportThousandFilesFromWindow(benchmark::State& state) {
-    const ExportPlan plan = PlanExport(ThousandFiles().entries, ExportLayout::FolderPerSource);
     frmMain window;
     window.show();
     double longest = 0;
@@ -109,8 +108,9 @@ void BM_ExportThousandFilesFromWindow(benchmark::State& state) {
             last = now;
         });
         beat.start(1);
-        const ExportCopyResult result = CopyWithProgress(&window, plan, target);
-        if (result.copied != kFiles) return state.SkipWithError("not every file was copied");
+        const ExportRun run = ExportWithProgress(&window, ThousandFiles().entries,
+                                                 ExportLayout::FolderPerSource, target);
+        if (run.copying.copied != kFiles) return state.SkipWithError("not every file was copied");
     }
     state.counters["longest_frame_ms"] = longest;
 }

@@ -18,7 +18,7 @@ namespace {
 struct SharedProgress {
     QMutex mutex;
     ExportProgress where;
-    ExportCopyResult result;
+    ExportRun run;
     std::atomic_bool stop = false;
 };
 
@@ -39,17 +39,20 @@ QString ExportProgressText(const ExportProgress& where) {
         .arg(where.target, SizeText(where.bytesDone), SizeText(where.bytesTotal));
 }
 
-ExportCopyResult CopyWithProgress(QWidget* parent, const ExportPlan& plan, const QString& folder) {
+ExportRun ExportWithProgress(QWidget* parent, const PlaylistEntries& entries, ExportLayout layout,
+                             const QString& folder) {
     // Shared with the worker; the call waits for it to end, but the window may be gone by then.
     auto shared = std::make_shared<SharedProgress>();
-    QThread* worker = QThread::create([shared, plan, folder] {
-        ExportCopyResult result =
-            CopyExportFiles(plan, folder, shared->stop, [&shared](const ExportProgress& where) {
+    QThread* worker = QThread::create([shared, entries, layout, folder] {
+        ExportRun run;
+        run.plan = PlanExport(entries, layout);
+        run.copying =
+            CopyExportFiles(run.plan, folder, shared->stop, [&shared](const ExportProgress& where) {
                 const QMutexLocker lock(&shared->mutex);
                 shared->where = where;
             });
         const QMutexLocker lock(&shared->mutex);
-        shared->result = std::move(result);
+        shared->run = std::move(run);
     });
     QEventLoop untilOver;
     QObject::connect(worker, &QThread::finished, &untilOver, &QEventLoop::quit);
@@ -89,5 +92,5 @@ ExportCopyResult CopyWithProgress(QWidget* parent, const ExportPlan& plan, const
     worker->wait();
     delete worker;
     const QMutexLocker lock(&shared->mutex);
-    return shared->result;
+    return std::move(shared->run);
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // "Экспорт с музыкой...": the playlist's files copied into a folder the user chooses (a stick, a
 // phone's card), and the playlist written beside them, relative, so the folder plays anywhere.
-#include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
 
@@ -13,9 +12,8 @@
 void frmMain::lstPL_Export(ExportLayout layout) {
     if (!dlg.showFolder(this)) return;
     const QString folder = QDir::fromNativeSeparators(dlg.fileName());
-    const ExportPlan plan = PlanExport(playlist_.entries(), layout);
-    const ExportCopyResult copying = CopyWithProgress(this, plan, folder);
-    const ExportedPlaylist written =
-        WriteExportedPlaylist(plan, copying, folder, selectedPlaylistType(), txtPLName->text());
-    ShowMessage(this, ExportReportText(plan, copying, written, ItemLines));
+    const ExportRun run = ExportWithProgress(this, playlist_.entries(), layout, folder);
+    const ExportedPlaylist written = WriteExportedPlaylist(
+        run.plan, run.copying, folder, selectedPlaylistType(), txtPLName->text());
+    ShowMessage(this, ExportReportText(run.plan, run.copying, written, ItemLines));
 }
