@@ -24,10 +24,6 @@
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("ScriptCommands", text);
-}
-
 void Say(FILE* stream, const QString& text) {
     std::fputs((kProgramName + QStringLiteral(": ") + text + u'\n').toLocal8Bit().constData(),
                stream);
@@ -48,7 +44,9 @@ public:
     void add(const QString& path) {
         const QString native = QDir::toNativeSeparators(path);
         if (!IsEntryWithinLimit(path)) {
-            skip(Tr("%1…: длиннее %2 байт").arg(native.first(100)).arg(kMaxEntryBytes));
+            skip(QCoreApplication::translate("ScriptCommands", "%1…: длиннее %2 байт")
+                     .arg(native.first(100))
+                     .arg(kMaxEntryBytes));
         } else if (IsFolder(path)) {
             addFolder(NativeFolderPath(native));
         } else if (RegularFileSize(path) && IsNamedMediaFile(path, AllMediaFilePatterns())) {
@@ -57,9 +55,12 @@ public:
         } else if (RegularFileSize(path) && IsPlaylistFile(path)) {
             addPlaylist(path);
         } else if (!PathExists(path)) {
-            skip(Tr("%1: нет такого файла или папки").arg(native));
+            skip(QCoreApplication::translate("ScriptCommands", "%1: нет такого файла или папки")
+                     .arg(native));
         } else {
-            skip(Tr("%1: это не список воспроизведения, не медиафайл и не папка").arg(native));
+            skip(QCoreApplication::translate(
+                     "ScriptCommands", "%1: это не список воспроизведения, не медиафайл и не папка")
+                     .arg(native));
         }
     }
 
@@ -71,13 +72,15 @@ private:
             const FolderTreeWalk walk =
                 WalkFolderTree(folder, AllMediaFilePatterns(), kMaxPlaylistEntries + 1);
             for (const QString& unreadable : walk.unreadableFolders)
-                skip(Tr("%1: не удалось прочитать папку").arg(unreadable));
+                skip(QCoreApplication::translate("ScriptCommands", "%1: не удалось прочитать папку")
+                         .arg(unreadable));
             append(walk.entries);
             return;
         }
         const std::optional<QStringList> files = ListMatchingFiles(folder, AllMediaFilePatterns());
         if (!files) {
-            skip(Tr("%1: не удалось прочитать папку").arg(folder));
+            skip(QCoreApplication::translate("ScriptCommands", "%1: не удалось прочитать папку")
+                     .arg(folder));
             return;
         }
         append(EntriesInFolder(*files, folder));
@@ -90,7 +93,8 @@ private:
             return;
         }
         if (!read.contents->overLongLines.isEmpty())
-            skip(Tr("%1: пропущено записей длиннее %2 байт: %3")
+            skip(QCoreApplication::translate("ScriptCommands",
+                                             "%1: пропущено записей длиннее %2 байт: %3")
                      .arg(QDir::toNativeSeparators(path))
                      .arg(kMaxEntryBytes)
                      .arg(read.contents->overLongLines.size()));
@@ -129,19 +133,24 @@ Composition Compose(const StartupRequest& request) {
 int Save(const StartupRequest& request) {
     const std::optional<PlaylistType> type = PlaylistTypeOfFile(request.target);
     if (!type) {
-        Say(stderr, Tr("%1: неизвестный тип списка воспроизведения; расширение должно быть .m3u, "
-                       ".m3u8, .pls, .wpl или .xspf")
+        Say(stderr, QCoreApplication::translate(
+                        "ScriptCommands",
+                        "%1: неизвестный тип списка воспроизведения; расширение должно быть .m3u, "
+                        ".m3u8, .pls, .wpl или .xspf")
                         .arg(QDir::toNativeSeparators(request.target)));
         return 2;
     }
     Composition composition = Compose(request);
     if (composition.entries.isEmpty()) {
-        Say(stderr, Tr("список воспроизведения пуст; файл не записан"));
+        Say(stderr, QCoreApplication::translate("ScriptCommands",
+                                                "список воспроизведения пуст; файл не записан"));
         return 1;
     }
     if (request.tags) {
         if (!CanReadMediaTags()) {
-            Say(stderr, Tr("теги не прочитаны: не найдена библиотека TagLib (libtag_c)"));
+            Say(stderr, QCoreApplication::translate(
+                            "ScriptCommands",
+                            "теги не прочитаны: не найдена библиотека TagLib (libtag_c)"));
             composition.complete = false;
         }
         for (PlaylistEntry& entry : composition.entries) entry = EntryWithTags(std::move(entry));
@@ -175,8 +184,10 @@ int Export(const StartupRequest& request) {
     const std::optional<PlaylistType> type =
         PlaylistTypeOfFile(QStringLiteral("playlist.") + request.exportType);
     if (!type) {
-        Say(stderr, Tr("--type %1: неизвестный тип списка воспроизведения; возможны m3u, pls, wpl "
-                       "и xspf")
+        Say(stderr, QCoreApplication::translate(
+                        "ScriptCommands",
+                        "--type %1: неизвестный тип списка воспроизведения; возможны m3u, pls, wpl "
+                        "и xspf")
                         .arg(request.exportType));
         return 2;
     }

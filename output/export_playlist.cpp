@@ -11,10 +11,6 @@
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("Export", text);
-}
-
 // "12,5 МБ", in the user's units.
 QString SizeText(qint64 bytes) {
     return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
@@ -57,30 +53,38 @@ QString ExportReportText(const ExportPlan& plan, const ExportCopyResult& copying
     };
     QStringList parts;
     if (copying.missingBytes > 0) {
-        parts.append(Tr("На диске не хватает места: нужно ещё %1. Ничего не скопировано.")
-                         .arg(SizeText(copying.missingBytes)));
+        parts.append(
+            QCoreApplication::translate(
+                "Export", "На диске не хватает места: нужно ещё %1. Ничего не скопировано.")
+                .arg(SizeText(copying.missingBytes)));
     } else {
-        QString counts = Tr("Скопировано файлов: %1. Уже были в папке: %2.")
-                             .arg(copying.copied)
-                             .arg(copying.alreadyThere);
-        if (copying.cancelled) counts = Tr("Экспорт прерван.") + u' ' + counts;
+        QString counts =
+            QCoreApplication::translate("Export", "Скопировано файлов: %1. Уже были в папке: %2.")
+                .arg(copying.copied)
+                .arg(copying.alreadyThere);
+        if (copying.cancelled)
+            counts = QCoreApplication::translate("Export", "Экспорт прерван.") + u' ' + counts;
         parts.append(counts);
     }
     if (!plan.missing.isEmpty())
-        parts.append(Tr("Нет файлов (%1), они не скопированы:\n").arg(plan.missing.size()) +
+        parts.append(QCoreApplication::translate("Export", "Нет файлов (%1), они не скопированы:\n")
+                         .arg(plan.missing.size()) +
                      setOut(NativePaths(plan.missing)));
     if (!copying.failures.isEmpty())
-        parts.append(Tr("Не удалось скопировать (%1):\n").arg(copying.failures.size()) +
+        parts.append(QCoreApplication::translate("Export", "Не удалось скопировать (%1):\n")
+                         .arg(copying.failures.size()) +
                      setOut(copying.failures));
     if (playlist.result.status == PlaylistFileResult::Status::Written) {
-        parts.append(Tr("Список воспроизведения (записей: %1) сохранён в файл\n%2")
+        parts.append(QCoreApplication::translate(
+                         "Export", "Список воспроизведения (записей: %1) сохранён в файл\n%2")
                          .arg(playlist.entries)
                          .arg(QDir::toNativeSeparators(playlist.path)));
         if (playlist.result.charactersReplaced) parts.append(kCharactersReplacedMessage);
     } else if (playlist.result.status == PlaylistFileResult::Status::Failed) {
         parts.append(SaveFailedMessage(playlist.path, playlist.result.failureReason));
     } else if (copying.missingBytes == 0) {
-        parts.append(Tr("Список воспроизведения не сохранён: в папке нет ни одного его файла."));
+        parts.append(QCoreApplication::translate(
+            "Export", "Список воспроизведения не сохранён: в папке нет ни одного его файла."));
     }
     return parts.join(QStringLiteral("\n\n"));
 }
