@@ -41,16 +41,24 @@ QString ExportProgressText(const ExportProgress& where) {
 
 ExportRun ExportWithProgress(QWidget* parent, const PlaylistEntries& entries, ExportLayout layout,
                              const QString& folder) {
+    return RunExportWithProgress(
+        parent, [entries, layout, folder](const std::atomic_bool& stop,
+                                          const ExportProgressSink& progress) {
+            ExportRun run;
+            run.plan = PlanExport(entries, layout);
+            run.copying = CopyExportFiles(run.plan, folder, stop, progress);
+            return run;
+        });
+}
+
+ExportRun RunExportWithProgress(QWidget* parent, ExportWork work) {
     // Shared with the worker; the call waits for it to end, but the window may be gone by then.
     auto shared = std::make_shared<SharedProgress>();
-    QThread* worker = QThread::create([shared, entries, layout, folder] {
-        ExportRun run;
-        run.plan = PlanExport(entries, layout);
-        run.copying =
-            CopyExportFiles(run.plan, folder, shared->stop, [&shared](const ExportProgress& where) {
-                const QMutexLocker lock(&shared->mutex);
-                shared->where = where;
-            });
+    QThread* worker = QThread::create([shared, work = std::move(work)] {
+        ExportRun run = work(shared->stop, [&shared](const ExportProgress& where) {
+            const QMutexLocker lock(&shared->mutex);
+            shared->where = where;
+        });
         const QMutexLocker lock(&shared->mutex);
         shared->run = std::move(run);
     });

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QString>
+#include <atomic>
+#include <functional>
 
 #include "output/export_copy.h"
 
@@ -19,6 +21,11 @@ struct ExportRun {
 };
 ExportRun ExportWithProgress(QWidget* parent, const PlaylistEntries& entries, ExportLayout layout,
                              const QString& folder);
+
+// The same for any export's work, which reports to the sink and stops when told.
+using ExportWork =
+    std::function<ExportRun(const std::atomic_bool& stop, const ExportProgressSink& progress)>;
+ExportRun RunExportWithProgress(QWidget* parent, ExportWork work);
 
 // The progress window's text: "Файл 3 из 120: Album/03.mp3", then "12,5 МБ из 300 МБ".
 QString ExportProgressText(const ExportProgress& where);

@@ -7,12 +7,17 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProgressDialog>
+#include <QThread>
 
+#include "tests/support/eventually.h"
 #include "tests/support/isolation.h"
 #include "tests/support/main_window.h"
 #include "tests/support/modal_answer.h"
+#include "ui/export_progress.h"
 
 namespace {
 
@@ -68,4 +73,43 @@ TEST(ExportWindow, CopiesThePlaylistsFilesAndSaysWhatHappened) {
     ASSERT_EQ(ExportTo(*window, "Экспорт с музыкой в одну папку...", flat).size(), 1);
     EXPECT_TRUE(QFileInfo::exists(flat + "/01 One.mp3"));
     EXPECT_TRUE(QFileInfo::exists(flat + "/Car.pls"));
+}
+
+// The progress window names the file and the count while the copying runs, and its Отмена stops
+// it: the copies completed stay, the one under way leaves no temporary file. The copying is slowed
+// down (each piece reported waits) so that the window is there to be seen.
+TEST(ExportWindow, OtmenaInTheProgressWindowKeepsOnlyWholeCopies) {
+    PlaylistEntries entries;
+    for (const char* name : {"1.mp3", "2.mp3", "3.mp3", "4.mp3"}) {
+        WriteWorkFile(name, QByteArray(3 << 20, 'x'));  // three pieces each
+        entries.append(EntryOfPath(WorkPath(name)));
+    }
+    const QString stick = WorkPath("stick");
+    auto window = OpenMainWindow();
+    QString shown;
+    ModalAnswer user([&](QWidget* modal) {
+        auto* progress = qobject_cast<QProgressDialog*>(modal);
+        if (!progress) return;
+        const QLabel* label = progress->findChild<QLabel*>();
+        EXPECT_EVENTUALLY_TRUE(label->text().startsWith("Файл 2 из 4"), 10000);
+        shown = label->text();
+        progress->cancel();
+    });
+    const ExportRun run = RunExportWithProgress(
+        window.get(), [&](const std::atomic_bool& stop, const ExportProgressSink& progress) {
+            ExportRun slow;
+            slow.plan = PlanExport(entries, ExportLayout::Flat);
+            slow.copying = CopyExportFiles(slow.plan, stick, stop, [&](const ExportProgress& at) {
+                progress(at);
+                QThread::msleep(150);
+            });
+            return slow;
+        });
+    EXPECT_TRUE(shown.contains("2.mp3")) << shown.toStdString();
+    EXPECT_TRUE(run.copying.cancelled);
+    EXPECT_GE(run.copying.copied, 1);
+    EXPECT_LT(run.copying.copied, 4);
+    QStringList whole;
+    for (int i = 0; i < run.copying.copied; ++i) whole.append(QString::number(i + 1) + ".mp3");
+    EXPECT_EQ(QDir(stick).entryList(QDir::Files | QDir::Hidden), whole);
 }
