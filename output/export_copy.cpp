@@ -199,12 +199,27 @@ ExportCopyResult CopyExportFiles(const ExportPlan& plan, const QString& exportFo
     QList<qsizetype> toCopy;
     QList<qint64> sizes;
     QList<QDateTime> sourceTimes(plan.files.size());
+    // Exported into a folder of the music itself, a copy's place may be another entry's file,
+    // which is neither its copy nor to be replaced.
+    QSet<QString> sources;
+    for (const ExportFile& file : plan.files)
+        sources.insert(QFileInfo(file.source).canonicalFilePath());
     for (qsizetype i = 0; i < plan.files.size(); ++i) {
         const ExportFile& file = plan.files[i];
+        const QFileInfo target(exportFolder + u'/' + file.target);
+        const QString targetFile = target.canonicalFilePath();
+        if (!targetFile.isEmpty() && sources.contains(targetFile) &&
+            targetFile != QFileInfo(file.source).canonicalFilePath()) {
+            result.failures.append(
+                QDir::toNativeSeparators(file.source) + QStringLiteral(": ") +
+                QCoreApplication::translate(
+                    "ExportCopy", "на месте копии лежит другой файл списка воспроизведения"));
+            continue;
+        }
         QFile source;
         if (!OpenSource(source, file.source))
             sourceTimes[i] = source.fileTime(QFileDevice::FileModificationTime);
-        if (IsSameCopy(QFileInfo(exportFolder + u'/' + file.target), file.size, sourceTimes[i])) {
+        if (IsSameCopy(target, file.size, sourceTimes[i])) {
             result.present[i] = true;
             ++result.alreadyThere;
         } else {

@@ -232,3 +232,18 @@ TEST(ExportCopy, CancelOrAFailureLeavesOnlyWholeCopiesAndAPlaylistOfThem) {
         EXPECT_EQ(PlaylistFiles(done, stick), (QStringList{"M/1.mp3", "M/3.mp3"}));
     }
 }
+
+// Exported flat into a folder of the music itself, a copy's place may be another entry's file: the
+// first "a.mp3" of the playlist is in "B", so its copy would go where "A/a.mp3" is.
+TEST(ExportCopy, NeverReplacesAnotherEntrysFile) {
+    const PlaylistEntries entries = {MakeSource("B/a.mp3", "b's"), MakeSource("A/a.mp3", "a's")};
+    const QString intoA = WorkPath("A");
+    const Export done = RunExport(entries, intoA, {}, nullptr, ExportLayout::Flat);
+    EXPECT_EQ(ReadBytes(intoA + "/a.mp3"), "a's");
+    ASSERT_EQ(done.copying.failures.size(), 1);
+    EXPECT_TRUE(
+        done.copying.failures[0].startsWith(QDir::toNativeSeparators(EntryPath(entries[0]))));
+    // Not taken for B's copy either; A's own entry is copied beside it.
+    EXPECT_EQ(done.copying.alreadyThere, 0);
+    EXPECT_EQ(ReadBytes(intoA + "/a (2).mp3"), "a's");
+}
