@@ -191,6 +191,14 @@ qint64 SpaceNeeded(const QList<qint64>& sizes, qint64 blockSize) {
 
 }  // namespace
 
+std::optional<qint64> LargestFileOn(QByteArrayView fileSystemType) {
+    // Linux names FAT "vfat" or "msdos", Windows "FAT32" or "FAT"; exFAT and NTFS take larger
+    // files.
+    for (const char* fat : {"vfat", "msdos", "fat", "fat32", "fat16", "fat12"})
+        if (fileSystemType.compare(fat, Qt::CaseInsensitive) == 0) return (qint64{1} << 32) - 1;
+    return std::nullopt;
+}
+
 ExportCopyResult CopyExportFiles(const ExportPlan& plan, const QString& exportFolder,
                                  const std::atomic_bool& stop, const ExportProgressSink& progress) {
     ExportCopyResult result;
@@ -230,6 +238,24 @@ ExportCopyResult CopyExportFiles(const ExportPlan& plan, const QString& exportFo
     QDir().mkpath(exportFolder);
     RemoveLeftTemporaryFiles(plan, exportFolder);
     const QStorageInfo storage(exportFolder);
+    if (const std::optional<qint64> largest = LargestFileOn(storage.fileSystemType())) {
+        QList<qsizetype> fitting;
+        QList<qint64> fittingSizes;
+        for (qsizetype k = 0; k < toCopy.size(); ++k) {
+            if (sizes[k] <= *largest) {
+                fitting.append(toCopy[k]);
+                fittingSizes.append(sizes[k]);
+                continue;
+            }
+            result.failures.append(
+                QDir::toNativeSeparators(plan.files[toCopy[k]].source) + QStringLiteral(": ") +
+                QCoreApplication::translate("ExportCopy",
+                                            "файл больше 4 ГБ, а файловая система FAT таких не "
+                                            "принимает"));
+        }
+        toCopy = std::move(fitting);
+        sizes = std::move(fittingSizes);
+    }
     const qint64 needed = SpaceNeeded(sizes, qMax(storage.blockSize(), 1));
     if (storage.isValid() && needed > storage.bytesAvailable()) {
         result.missingBytes = needed - storage.bytesAvailable();

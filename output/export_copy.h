@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <atomic>
 #include <functional>
+#include <optional>
 
 #include "output/export_plan.h"
 
@@ -44,6 +46,11 @@ struct ExportCopyResult {
 ExportCopyResult CopyExportFiles(const ExportPlan& plan, const QString& exportFolder,
                                  const std::atomic_bool& stop,
                                  const ExportProgressSink& progress = {});
+
+// The largest file the file system of this type (QStorageInfo::fileSystemType) holds, where it is
+// smaller than any file is likely to be: FAT's 4 GiB less a byte. A larger file is not copied
+// there, rather than failing after gigabytes.
+std::optional<qint64> LargestFileOn(QByteArrayView fileSystemType);
 
 // A copy whose modification time is this close to its source's is the same: FAT keeps times in
 // steps of two seconds.

@@ -247,3 +247,12 @@ TEST(ExportCopy, NeverReplacesAnotherEntrysFile) {
     EXPECT_EQ(done.copying.alreadyThere, 0);
     EXPECT_EQ(ReadBytes(intoA + "/a (2).mp3"), "a's");
 }
+
+TEST(ExportCopy, KnowsWhereFilesOfFourGigabytesDontFit) {
+    const qint64 fat = (qint64{1} << 32) - 1;
+    EXPECT_EQ(LargestFileOn("vfat"), fat);
+    EXPECT_EQ(LargestFileOn("msdos"), fat);
+    EXPECT_EQ(LargestFileOn("FAT32"), fat);
+    for (const char* roomy : {"exfat", "ntfs", "ntfs3", "fuseblk", "ext4", "tmpfs", ""})
+        EXPECT_EQ(LargestFileOn(roomy), std::nullopt) << roomy;
+}
