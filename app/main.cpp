@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "app/script_commands.h"
 #include "platform/app_info.h"
 #include "platform/end_requests.h"
 #include "platform/program_language.h"
@@ -39,6 +40,12 @@ int main(int argc, char** argv) {
     // --help and --version answer before any window system is needed, in the chosen language.
     StartupRequest request =
         ReadStartupArguments(ArgumentsAfterProgram(argc, argv), QDir::currentPath());
+    // --save and --export need no display and hand nothing to a running copy.
+    if (request.action == StartupRequest::Action::Save ||
+        request.action == StartupRequest::Action::Export) {
+        const QCoreApplication app(argc, argv);
+        return RunScriptCommand(request);
+    }
     if (request.action != StartupRequest::Action::Run) {
         const QCoreApplication answer(argc, argv);
         const ProgramLanguage language;

@@ -236,15 +236,30 @@ void AppendWpl(QString& buffer, const PlaylistEntries& entries, const QString& t
     AppendLine(buffer, u"</smil>");
 }
 
-// The location of an entry, always a URI: an address with what a URI can't hold escaped, a local
-// path as the "file://" URI of its bytes on disk, which every player resolves the same way whatever
-// the name holds. The file URI is plain ASCII without markup characters; an address may hold "&".
+// Whether a local path is relative to the playlist's folder (a playlist saved for moving or
+// exported): neither a root nor a drive starts it.
+bool IsRelativeLocalPath(QStringView path) {
+    const bool drive = path.size() >= 2 && path[1] == u':' && path[0].isLetter();
+    return !path.isEmpty() && path[0] != u'/' && path[0] != u'\\' && !drive;
+}
+
+// The location of an entry: an address as a valid URI (what a URI can't hold escaped), a local path
+// as the "file://" URI of its bytes on disk, which every player resolves the same way whatever the
+// name holds. That URI is plain ASCII without markup characters, so it needs no XML escaping. A
+// relative path (a playlist saved for moving, or exported) is written as it is, with "/" between
+// its parts: GNOME's players take a relative location literally, escapes and all, others as a URI
+// reference, and both read the same file where no "#", "?" or "%" is in it, which
+// EntriesRelativeTo leaves absolute.
 void AppendXspfLocation(QString& buffer, const PlaylistEntry& entry, QChar separator) {
     const QString path = JoinEntryPath(entry.folder, entry.fileName, separator);
     if (ShapeOfEntry(path) == EntryShape::Address) {
         QString uri;
         AppendAddressAsUri(uri, path);
         AppendXmlEscaped(buffer, uri);
+    } else if (IsRelativeLocalPath(path)) {
+        QString reference = path;
+        if (separator != u'/') reference.replace(separator, u'/');
+        AppendXmlEscaped(buffer, reference);
     } else {
         AppendEscapedUriOfEntry(buffer, path);
     }

@@ -65,3 +65,11 @@ QString DriveWithoutLabel(const QString& value) {
     if (label > 0 && value.endsWith(u']')) return value.left(label);
     return value;
 }
+
+std::function<bool(const QString& folder)> OnDriveOf(const QString& folder) {
+    QStringList roots = AvailableDriveRoots();
+    QString drive = DriveRootOf(folder, roots);
+    return [roots = std::move(roots), drive = std::move(drive)](const QString& other) {
+        return DriveRootOf(other, roots) == drive;
+    };
+}

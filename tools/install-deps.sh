@@ -14,7 +14,7 @@ packages=(
   dpkg-dev python3 desktop-file-utils libglib2.0-bin
   util-linux sox libsox-fmt-mp3 strace
   lintian help2man appstream python3-pyatspi at-spi2-core dbus xdotool
-  mpv gir1.2-totemplparser-1.0 python3-gi
+  mpv gir1.2-totemplparser-1.0 python3-gi dosfstools
 )
 
 missing=()

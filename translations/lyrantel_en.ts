@@ -64,6 +64,83 @@
     </message>
 </context>
 <context>
+    <name>Export</name>
+    <message>
+        <source>На диске не хватает места: нужно ещё %1. Ничего не скопировано.</source>
+        <translation>Not enough space on the disk: %1 more is needed. Nothing was copied.</translation>
+    </message>
+    <message>
+        <source>Скопировано файлов: %1. Уже были в папке: %2.</source>
+        <translation>Files copied: %1. Already in the folder: %2.</translation>
+    </message>
+    <message>
+        <source>Экспорт прерван.</source>
+        <translation>The export was cancelled.</translation>
+    </message>
+    <message>
+        <source>Нет файлов (%1), они не скопированы:
+</source>
+        <translation>Missing files (%1), not copied:
+</translation>
+    </message>
+    <message>
+        <source>Не удалось скопировать (%1):
+</source>
+        <translation>Could not copy (%1):
+</translation>
+    </message>
+    <message>
+        <source>Список воспроизведения (записей: %1) сохранён в файл
+%2</source>
+        <translation>The playlist (%1 entries) was saved to the file
+%2</translation>
+    </message>
+    <message>
+        <source>Список воспроизведения не сохранён: в папке нет ни одного его файла.</source>
+        <translation>The playlist was not saved: none of its files is in the folder.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCopy</name>
+    <message>
+        <source>не удалось создать папку %1</source>
+        <translation>could not create the folder %1</translation>
+    </message>
+    <message>
+        <source>файл изменился во время копирования</source>
+        <translation>the file changed while it was being copied</translation>
+    </message>
+    <message>
+        <source>на месте копии лежит другой файл списка воспроизведения</source>
+        <translation>another file of the playlist is where the copy would go</translation>
+    </message>
+    <message>
+        <source>файл больше 4 ГБ, а файловая система FAT таких не принимает</source>
+        <translation>the file is 4 GB or larger, which FAT does not hold</translation>
+    </message>
+</context>
+<context>
+    <name>ExportProgress</name>
+    <message>
+        <source>Файл %1 из %2: %3
+%4 из %5</source>
+        <translation>File %1 of %2: %3
+%4 of %5</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Экспорт с музыкой</source>
+        <translation>Export with the music</translation>
+    </message>
+    <message>
+        <source>Подготовка к копированию...</source>
+        <translation>Preparing to copy...</translation>
+    </message>
+</context>
+<context>
     <name>HandedPathsQueue</name>
     <message>
         <source>Переданы не все файлы: программам, запущенным позже, передано больше, чем можно принять за раз. Откройте остальные ещё раз.</source>
@@ -370,6 +447,45 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>ScriptCommands</name>
+    <message>
+        <source>%1…: длиннее %2 байт</source>
+        <translation>%1…: longer than %2 bytes</translation>
+    </message>
+    <message>
+        <source>%1: нет такого файла или папки</source>
+        <translation>%1: no such file or folder</translation>
+    </message>
+    <message>
+        <source>%1: это не список воспроизведения, не медиафайл и не папка</source>
+        <translation>%1: not a playlist, a media file or a folder</translation>
+    </message>
+    <message>
+        <source>%1: не удалось прочитать папку</source>
+        <translation>%1: could not read the folder</translation>
+    </message>
+    <message>
+        <source>%1: пропущено записей длиннее %2 байт: %3</source>
+        <translation>%1: entries longer than %2 bytes skipped: %3</translation>
+    </message>
+    <message>
+        <source>%1: неизвестный тип списка воспроизведения; расширение должно быть .m3u, .m3u8, .pls, .wpl или .xspf</source>
+        <translation>%1: unknown playlist type; the extension must be .m3u, .m3u8, .pls, .wpl or .xspf</translation>
+    </message>
+    <message>
+        <source>список воспроизведения пуст; файл не записан</source>
+        <translation>the playlist is empty; no file was written</translation>
+    </message>
+    <message>
+        <source>теги не прочитаны: не найдена библиотека TagLib (libtag_c)</source>
+        <translation>tags not read: the TagLib library (libtag_c) was not found</translation>
+    </message>
+    <message>
+        <source>--type %1: неизвестный тип списка воспроизведения; возможны m3u, pls, wpl и xspf</source>
+        <translation>--type %1: unknown playlist type; m3u, pls, wpl and xspf are possible</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Не удалось сохранить настройки в файл
@@ -416,6 +532,8 @@ Do you want to replace it?</translation>
   Ctrl+Shift+S          save for moving: entries relative to the playlist&apos;s folder
   Ctrl+Alt+S            save with each entry&apos;s length and title read from its tags
   Ctrl+Shift+T          bring back the playlist of the last run
+  Ctrl+Shift+E          export with the music: the files copied into a folder, the playlist
+                        written beside them
   Ctrl+1, 2, 3          Media Player, WinAmp, Др. проигрыв.
   Insert                Добавить папку (in the folder list)
   Shift+Insert          Добавить с подпапками (in the folder list)
@@ -445,6 +563,8 @@ Do you want to replace it?</translation>
   Ctrl+Shift+S          save for moving: entries relative to the playlist&apos;s folder
   Ctrl+Alt+S            save with each entry&apos;s length and title read from its tags
   Ctrl+Shift+T          bring back the playlist of the last run
+  Ctrl+Shift+E          export with the music: the files copied into a folder, the playlist
+                        written beside them
   Ctrl+1, 2, 3          Media Player, WinAmp, Other player
   Insert                Add folder (in the folder list)
   Shift+Insert          Add with subfolders (in the folder list)
@@ -458,17 +578,61 @@ Do you want to replace it?</translation>
 A playlist file (.m3u, .m3u8, .pls, .wpl, .xspf) is opened, media files are added to the playlist,
 a folder is shown in the file browser.
 
+With --save or --export no window opens: the playlist is composed of the inputs in
+order (playlists, media files, and every audio and video file of a folder), what
+is skipped is named on standard error, and the exit status is 1 unless everything
+was written (2 for a wrong command line). Examples:
+  lyrantel --save party.xspf old.m3u ~/Music/Album new.mp3
+  lyrantel --save all.m3u8 --portable --tree ~/Music
+  lyrantel --export /media/usb --type pls car.m3u
+
 </source>
         <translation>Composes media playlists (M3U, PLS, WPL, XSPF).
 
 A playlist file (.m3u, .m3u8, .pls, .wpl, .xspf) is opened, media files are added to the playlist,
 a folder is shown in the file browser.
 
+With --save or --export no window opens: the playlist is composed of the inputs in
+order (playlists, media files, and every audio and video file of a folder), what
+is skipped is named on standard error, and the exit status is 1 unless everything
+was written (2 for a wrong command line). Examples:
+  lyrantel --save party.xspf old.m3u ~/Music/Album new.mp3
+  lyrantel --save all.m3u8 --portable --tree ~/Music
+  lyrantel --export /media/usb --type pls car.m3u
+
 </translation>
     </message>
     <message>
-        <source>Playlists, media files or a folder to open.</source>
-        <translation>Playlists, media files or a folder to open.</translation>
+        <source>Write the playlist of the inputs to OUT, of the type its extension names (.m3u, .m3u8, .pls, .wpl, .xspf).</source>
+        <translation>Write the playlist of the inputs to OUT, of the type its extension names (.m3u, .m3u8, .pls, .wpl, .xspf).</translation>
+    </message>
+    <message>
+        <source>Copy the files of the inputs&apos; playlist into FOLDER, one sub-folder per source folder, with names any stick takes, and write the playlist there.</source>
+        <translation>Copy the files of the inputs&apos; playlist into FOLDER, one sub-folder per source folder, with names any stick takes, and write the playlist there.</translation>
+    </message>
+    <message>
+        <source>Take folders with all their sub-folders.</source>
+        <translation>Take folders with all their sub-folders.</translation>
+    </message>
+    <message>
+        <source>--save: entries relative to OUT&apos;s folder, as the save for moving.</source>
+        <translation>--save: entries relative to OUT&apos;s folder, as the save for moving.</translation>
+    </message>
+    <message>
+        <source>--save: each entry&apos;s length and title from its tags, as the save with tags.</source>
+        <translation>--save: each entry&apos;s length and title from its tags, as the save with tags.</translation>
+    </message>
+    <message>
+        <source>--export: every file in FOLDER itself.</source>
+        <translation>--export: every file in FOLDER itself.</translation>
+    </message>
+    <message>
+        <source>--export: the playlist&apos;s type: m3u (the default), pls, wpl or xspf.</source>
+        <translation>--export: the playlist&apos;s type: m3u (the default), pls, wpl or xspf.</translation>
+    </message>
+    <message>
+        <source>Playlists, media files or a folder to open (the inputs of --save and --export).</source>
+        <translation>Playlists, media files or a folder to open (the inputs of --save and --export).</translation>
     </message>
 </context>
 <context>
@@ -727,6 +891,14 @@ This is not a playlist, a media file or a folder.</translation>
     <message>
         <source>добавление папок</source>
         <translation>adding folders</translation>
+    </message>
+    <message>
+        <source>Экспорт с музыкой...</source>
+        <translation>Export with the music...</translation>
+    </message>
+    <message>
+        <source>Экспорт с музыкой в одну папку...</source>
+        <translation>Export with the music into one folder...</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <array>
 
+#include "output/export_plan.h"
 #include "output/playlist_file.h"
 #include "platform/settings_keys.h"
 #include "playlist/playlist.h"
@@ -100,6 +101,9 @@ public:
     void lstPL_SaveWithTags();
     // The Save dialog, then the playlist as XSPF, a type the selector doesn't offer.
     void lstPL_SaveXspf();
+    // A folder chosen, then every local entry's file copied into it and the playlist written
+    // there (frm_main_export).
+    void lstPL_Export(ExportLayout layout);
     void lblOpen_Click();
     // Replaces the playlist with the file's entries, or says why the file can't be opened. The
     // whole file is read before anything changes: a file that can't be read, or whose reading the

@@ -3,6 +3,7 @@
 // that act on the selected entries, and the playlist document's ordering, clean-up and history
 // commands, each also on a key.
 #include <QAction>
+#include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QUndoStack>
@@ -87,6 +88,10 @@ void frmMain::wirePlaylistMenu() {
     add(tr("Сохранить с тегами..."), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S),
         &frmMain::lstPL_SaveWithTags);
     menu->addAction(tr("Сохранить как XSPF..."), this, &frmMain::lstPL_SaveXspf);
+    add(tr("Экспорт с музыкой..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E),
+        [this] { lstPL_Export(ExportLayout::FolderPerSource); });
+    menu->addAction(tr("Экспорт с музыкой в одну папку..."), this,
+                    [this] { lstPL_Export(ExportLayout::Flat); });
     add(tr("Восстановить прошлый список"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T),
         &frmMain::lstPL_RestoreKept);
     playlistMenu_ = menu;

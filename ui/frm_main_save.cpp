@@ -68,11 +68,8 @@ void frmMain::lstPL_SavePortable() {
     const QString path = askSavePath(type);
     if (path.isEmpty()) return;
     const QString playlistFolder = QFileInfo(path).absolutePath();
-    const QStringList drives = AvailableDriveRoots();
-    const QString playlistsDrive = DriveRootOf(playlistFolder, drives);
-    const PlaylistEntries entries = EntriesRelativeTo(
-        playlist_.entries(), playlistFolder, type,
-        [&](const QString& folder) { return DriveRootOf(folder, drives) == playlistsDrive; });
+    const PlaylistEntries entries =
+        EntriesRelativeTo(playlist_.entries(), playlistFolder, type, OnDriveOf(playlistFolder));
     AppendPlaylistLines(txtSave->text(), type, PlaylistTarget::SaveFile, entries, txtPLName->text(),
                         QDir::separator(), playlist_.m3uHeading());
     reportSave(path, WriteOutputBuffer(path));

@@ -85,6 +85,20 @@ bool CommonDialog::showOpen(QWidget* parent) {
     return show(parent, QFileDialog::AcceptOpen);
 }
 
+bool CommonDialog::showFolder(QWidget* parent) {
+    KeepQtDialogStateInOwnFolder();
+    QFileDialog dialog(parent);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (QGuiApplication::platformName() == u"offscreen")
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+    const QString startFolder = lastFolder_.isEmpty() ? initialFolder_ : lastFolder_;
+    if (!startFolder.isEmpty()) dialog.setDirectory(startFolder);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    fileName_ = QDir::toNativeSeparators(dialog.selectedFiles().first());
+    return true;
+}
+
 bool CommonDialog::show(QWidget* parent, QFileDialog::AcceptMode mode) {
     KeepQtDialogStateInOwnFolder();
     FileDialog dialog(parent);

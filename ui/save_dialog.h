@@ -38,6 +38,8 @@ public:
     // saved as "Vol.2.m3u"). Open accepts only an existing file.
     bool showSave(QWidget* parent);
     bool showOpen(QWidget* parent);
+    // The same for an existing folder, which fileName() then gives.
+    bool showFolder(QWidget* parent);
 
 private:
     bool show(QWidget* parent, QFileDialog::AcceptMode mode);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,10 +14,15 @@
 #include <QTemporaryFile>
 #include <QtEndian>
 #include <algorithm>
+#include <atomic>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <utility>
 
+#include "output/export_copy.h"
+#include "output/export_plan.h"
+#include "output/export_playlist.h"
 #include "output/playlist_file.h"
 #include "output/playlist_text.h"
 #include "output/portable_folders.h"
@@ -280,6 +286,84 @@ TEST_P(PlayerInterop, FindsEveryNameTheProgramWrites) {
             }
         }
     }
+}
+
+// Each player reads the playlists exported into the folder with the tricky names, in each type it
+// reads, and each entry names the copy of its own file.
+void ExpectPlayersFindEveryExportedFile(const QString& exportFolder) {
+    const PlaylistEntries entries =
+        MakeTrickyFiles(WorkPath(QStringLiteral("sources")), SilentWav());
+    const ExportPlan plan = PlanExport(entries, ExportLayout::FolderPerSource);
+    ASSERT_TRUE(plan.missing.isEmpty());
+    const std::atomic_bool never = false;
+    for (const Player& player : kPlayers) {
+        if (const std::optional<QString> absence = player.absence()) {
+            std::cout << player.name << " is not installed here: " << absence->toStdString()
+                      << '\n';
+            continue;
+        }
+        for (const PlaylistType type : player.types) {
+            // The second type and player find the copies there already.
+            const ExportCopyResult copying = CopyExportFiles(plan, exportFolder, never);
+            ASSERT_TRUE(copying.failures.isEmpty()) << copying.failures.join(u'\n').toStdString();
+            const ExportedPlaylist written =
+                WriteExportedPlaylist(plan, copying, exportFolder, type, QStringLiteral("Tricky"));
+            ASSERT_EQ(written.result.status, PlaylistFileResult::Status::Written);
+            std::map<std::pair<dev_t, ino_t>, qsizetype> indexOfFile;
+            for (qsizetype i = 0; i < entries.size(); ++i) {
+                const QString copy = exportFolder + u'/' + plan.files[plan.fileOfEntry[i]].target;
+                indexOfFile[*FileOf(EncodeFileName(copy))] = i;
+            }
+            const PlayerReading reading = player.read(written.path);
+            const std::string where = std::string(player.name) + ", " + NameOf(type);
+            ASSERT_TRUE(reading.failure.isEmpty())
+                << where << ": " << reading.failure.toStdString();
+            QList<qsizetype> order;
+            for (const QByteArray& entry : reading.entries) {
+                const std::optional<std::pair<dev_t, ino_t>> file = FileOf(entry);
+                order.append(file && indexOfFile.contains(*file) ? indexOfFile[*file] : -1);
+            }
+            QList<qsizetype> expected;
+            for (qsizetype i = 0; i < entries.size(); ++i) expected.append(i);
+            EXPECT_EQ(order, expected) << where << "\n" << ReadBytes(written.path).toStdString();
+        }
+    }
+}
+
+TEST(ExportInterop, PlayersFindEveryExportedFile) {
+    ExpectPlayersFindEveryExportedFile(WorkPath(QStringLiteral("stick")));
+}
+
+// The same on a real FAT file system: an image made by mkfs.fat, mounted in a mount namespace of
+// this test's own, where this test runs again (the mount goes with that process).
+TEST(ExportInterop, PlayersFindEveryFileExportedToFat) {
+    if (const QByteArray mounted = qgetenv("LYRANTEL_FAT_MOUNT"); !mounted.isEmpty()) {
+        ExpectPlayersFindEveryExportedFile(QString::fromLocal8Bit(mounted));
+        return;
+    }
+    const QString mkfs =
+        QStandardPaths::findExecutable(QStringLiteral("mkfs.fat"), {"/sbin", "/usr/sbin"});
+    if (mkfs.isEmpty()) GTEST_SKIP() << "no mkfs.fat here (apt-get install dosfstools)";
+    const QString image = WorkPath(QStringLiteral("fat.img"));
+    const QString mount = WorkPath(QStringLiteral("fat"));
+    QDir().mkpath(mount);
+    QProcess make;
+    make.start(mkfs, {QStringLiteral("-C"), image, QStringLiteral("32768")});
+    ASSERT_TRUE(make.waitForFinished(60000) && make.exitCode() == 0)
+        << make.readAllStandardError().toStdString();
+    QProcess child;
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QStringLiteral("unshare"),
+                {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
+                 QStringLiteral("mount -o loop,utf8 \"$1\" \"$2\" || exit 77; "
+                                "LYRANTEL_FAT_MOUNT=\"$2\" \"$0\" "
+                                "--gtest_filter=ExportInterop.PlayersFindEveryFileExportedToFat; "
+                                "status=$?; umount \"$2\"; exit $status"),
+                 QCoreApplication::applicationFilePath(), image, mount});
+    ASSERT_TRUE(child.waitForFinished(300000));
+    const std::string output = child.readAll().toStdString();
+    if (child.exitCode() == 77) GTEST_SKIP() << "a FAT image can't be mounted here: " << output;
+    EXPECT_EQ(child.exitCode(), 0) << output;
 }
 
 INSTANTIATE_TEST_SUITE_P(Players, PlayerInterop, testing::ValuesIn(kPlayers),

@@ -30,6 +30,12 @@ TEST(StartupArguments, ReadsPathsHelpVersionAndRefusesUnknownOptions) {
         {"version", {"--version"}, Action::Print, {}, "Lyrantel 1.0\n"},
         {"help", {"--help"}, Action::Print, {}, "Usage: lyrantel [options] [FILE|FOLDER]...\n"},
         {"unknown option", {"--bogus"}, Action::Fail, {}, "Unknown option 'bogus'."},
+        {"a save for a script", {"--save", "o.m3u", "a.mp3"}, Action::Save, {"/home/u/a.mp3"}, {}},
+        {"an export for a script",
+         {"--export", "/media/usb", "--flat", "l.m3u"},
+         Action::Export,
+         {"/home/u/l.m3u"},
+         {}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -67,6 +73,7 @@ TEST(StartupArguments, HelpListsTheKeys) {
         {"Ctrl+Shift+Z, Ctrl+Y", "redo"},
         {"Ctrl+Shift+S", "save"},
         {"Ctrl+Shift+T", "bring back"},
+        {"Ctrl+Shift+E", "export with the music"},
         {"Ctrl+Alt+S", "save with"},
         {"Ctrl+1, 2, 3", "Media Player"},
         {"Insert", "Добавить папку"},
@@ -92,11 +99,11 @@ TEST(StartupArguments, HelpSpeaksTheChosenLanguage) {
         {"en",
          {"Usage: lyrantel [options] [FILE|FOLDER]...\nComposes media playlists",
           "\n  Ctrl+N                New\n", "\n  F1                    About\n",
-          "Playlists, media files or a folder to open."}},
+          "Playlists, media files or a folder to open", "--export: every file in FOLDER itself."}},
         {"ru",
          {"Использование: lyrantel [параметры] [FILE|FOLDER]...\nСоставляет списки",
           "\n  Ctrl+N                Новый\n", "\n  F1                    О программе\n",
-          "Аргументы:", "папка, которые нужно"}},
+          "Аргументы:", "медиафайлы или папка", "--export: все файлы прямо в папке FOLDER."}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.language);

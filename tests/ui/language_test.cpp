@@ -65,6 +65,8 @@ TEST(Language, TheWindowSpeaksTheSystemsLanguage) {
                                  "menu\tСохранить для переноса...",
                                  "menu\tСохранить с тегами...",
                                  "menu\tСохранить как XSPF...",
+                                 "menu\tЭкспорт с музыкой...",
+                                 "menu\tЭкспорт с музыкой в одну папку...",
                                  "menu\tВосстановить прошлый список",
                                  "message\tПрошлый список воспроизведения не сохранён.",
                                  "language\tru"};
@@ -93,6 +95,8 @@ TEST(Language, TheWindowSpeaksTheSystemsLanguage) {
                                  "menu\tSave for moving...",
                                  "menu\tSave with tags...",
                                  "menu\tSave as XSPF...",
+                                 "menu\tExport with the music...",
+                                 "menu\tExport with the music into one folder...",
                                  "menu\tRestore last playlist",
                                  "message\tNo playlist of the last run was kept.",
                                  "language\ten"};
