@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <atomic>
 #include <cstdio>
+#include <utility>
 
 #include "output/export_playlist.h"
 #include "output/playlist_file.h"
@@ -32,7 +33,8 @@ void Say(FILE* stream, const QString& text) {
 // The playlist the inputs make, and whether everything named went into it.
 struct Composition {
     PlaylistEntries entries;
-    QString title;  // the first playlist's that has one
+    QString title;          // the first playlist's that has one
+    M3uHeading m3uHeading;  // the first playlist's, given back by an M3U
     bool complete = true;
 };
 
@@ -99,6 +101,8 @@ private:
                      .arg(kMaxEntryBytes)
                      .arg(read.contents->overLongLines.size()));
         if (composition_.title.isEmpty()) composition_.title = read.contents->title;
+        if (!std::exchange(playlistRead_, true))
+            composition_.m3uHeading = read.contents->m3uHeading;
         append(read.contents->entries);
         if (read.contents->entriesLeftOut) full();
     }
@@ -120,6 +124,7 @@ private:
     }
 
     bool tree_;
+    bool playlistRead_ = false;
     bool toldFull_ = false;
     Composition composition_;
 };
@@ -162,7 +167,7 @@ int Save(const StartupRequest& request) {
     }
     QString text;
     AppendPlaylistLines(text, *type, PlaylistTarget::SaveFile, composition.entries,
-                        composition.title);
+                        composition.title, QDir::separator(), composition.m3uHeading);
     // ".m3u8" says UTF-8 whatever the system's code page.
     const PlaylistEncoding encoding = request.target.endsWith(u".m3u8", Qt::CaseInsensitive)
                                           ? PlaylistEncoding::Utf8

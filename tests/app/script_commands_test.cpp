@@ -181,3 +181,15 @@ TEST(ScriptExport, CopiesNothingWhereTheSpaceIsShort) {
     EXPECT_TRUE(run.err.contains("не хватает места: нужно ещё")) << run.err.toStdString();
     EXPECT_EQ(run.out, QString());  // the folder stayed empty
 }
+
+// What an extended M3U said beyond titles and lengths comes back from an M3U it is saved as.
+TEST(ScriptSave, GivesAnExtendedM3uBackAsItCame) {
+    const QByteArray iptv =
+        "#EXTM3U url-tvg=\"http://epg.example.com/guide.xml\"\r\n#PLAYLIST:Evening TV\r\n"
+        "#EXTINF:-1 tvg-id=\"news.1\" group-title=\"News\",News One\r\n#EXTGRP:News\r\n"
+        "#EXTVLCOPT:http-user-agent=Mozilla/5.0\r\nhttp://stream.example.com/news1.m3u8\r\n";
+    WriteBytes(WorkPath("iptv.m3u"), iptv);
+    const ProcessRun run = Lyrantel({"--save", "iptv saved.m3u", "iptv.m3u"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(ReadBytes(WorkPath("iptv saved.m3u")), iptv + "\r\n");
+}
