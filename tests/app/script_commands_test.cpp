@@ -169,12 +169,12 @@ TEST(ScriptExport, CopiesNothingWhereTheSpaceIsShort) {
     QDir().mkpath(WorkPath("small"));
     QDir().mkpath(WorkPath("Album"));
     for (const char* name : {"Album/1.mp3", "Album/2.mp3"})
-        WriteWorkFile(name, QByteArray(200 * 1024, 'x'));
-    const ProcessRun run = RunProgram(
-        "unshare", {"-m", "sh", "-c",
-                    "mount -t tmpfs -o size=256k tmpfs small || exit 77; \"$0\" --export small "
-                    "Album/1.mp3 Album/2.mp3; status=$?; ls -A small; exit $status",
-                    LYRANTEL_EXECUTABLE});
+        WriteWorkFile(name, QByteArray(qsizetype{200} * 1024, 'x'));
+    const QString script = QStringLiteral(
+        "mount -t tmpfs -o size=256k tmpfs small || exit 77; \"$0\" --export small Album/1.mp3 "
+        "Album/2.mp3; status=$?; ls -A small; exit $status");
+    const ProcessRun run =
+        RunProgram("unshare", {"-m", "sh", "-c", script, QStringLiteral(LYRANTEL_EXECUTABLE)});
     if (run.exitCode == 77 || run.exitCode == -1)
         GTEST_SKIP() << "no mount namespace with a tmpfs here: " << run.err.toStdString();
     EXPECT_EQ(run.exitCode, 1);
